@@ -1,0 +1,43 @@
+#include "comp/noktrarules/values/basic/Regex.h"
+
+#include <locale>
+#include <map>
+
+#include <boost/xpressive/xpressive_dynamic.hpp>
+
+namespace noktrarules_27_0 {
+
+namespace xpressive = boost::xpressive;
+
+struct Regex::Compiled {
+    xpressive::cregex regex;
+};
+
+Regex::Regex(std::string_view muster) {
+    xpressive::cregex_compiler compiler;
+    compiler.imbue(std::locale::classic());
+    compiled_ = std::make_shared<Compiled>(Compiled{compiler.compile(muster.begin(), muster.end())});
+}
+
+const Regex& Regex::cached(std::string_view muster) {
+    static std::map<std::string, Regex, std::less<>> cache;
+    auto eintrag = cache.find(muster);
+    if (eintrag == cache.end()) {
+        eintrag = cache.emplace(muster, Regex(muster)).first;
+    }
+    return eintrag->second;
+}
+
+bool Regex::matches(std::string_view text) const {
+    return xpressive::regex_match(text.begin(), text.end(), compiled_->regex);
+}
+
+std::optional<std::vector<std::string>> Regex::groups(std::string_view text) const {
+    xpressive::cmatch treffer;
+    if (!xpressive::regex_match(text.begin(), text.end(), treffer, compiled_->regex)) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>(treffer.begin(), treffer.end());
+}
+
+}  // namespace noktrarules_27_0
