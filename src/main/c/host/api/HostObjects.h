@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+
+#include "host/api/Export.h"
+
+namespace alvo::plugin2::iface {
+
+// The objects that the plug-in gets from the host's factories.
+
+/// Whatever the host wants to find again in its factories. A service keeps it, hands it on and deletes it.
+class ALVO_API IHostKontext {
+public:
+    virtual ~IHostKontext() = default;
+};
+
+/// The host's settings. Each query answers 0 when it has found the key and set `wert`.
+class ALVO_API IEinstellungen {
+public:
+    static constexpr int kFactoryId = 1;
+
+    static constexpr const char* KEY_MaxFehler = "ergebnis.anzahlFehler";      ///< A number.
+    static constexpr const char* KEY_MaxHinweise = "ergebnis.anzahlHinweise";  ///< A number.
+    static constexpr const char* KEY_SchemaGeneration = "transfer.schema_nr";  ///< A number.
+    static constexpr const char* KEY_Druckvorlage = "druck.vorlage_xml";   ///< A text: XML or a file's path.
+    static constexpr const char* KEY_DatenVerzeichnis = "basis.data_dir";  ///< A path.
+
+    virtual ~IEinstellungen() = default;
+
+    virtual int getTextEigenschaft(const std::string& schluessel, std::string& wert) const = 0;
+    virtual int getZahlEigenschaft(const std::string& schluessel, int& wert) const = 0;
+    virtual int getPfadEigenschaft(const std::string& schluessel, std::string& wert) const = 0;
+};
+
+/// A path as text; nothing here touches the file system.
+class ALVO_API IDateipfad {
+public:
+    static constexpr int kFactoryId = 2;
+
+    virtual ~IDateipfad() = default;
+
+    virtual void setPfad(const std::string& pfad) = 0;
+    virtual std::string getPfad() const = 0;
+    virtual bool istAbsolut() const = 0;
+
+    /// The path joined with `name`; the object stays as it is.
+    virtual std::string anhaengen(const std::string& name) const = 0;
+
+    /// `endung` comes with its dot. False for a path that names no file.
+    virtual bool zerlege(std::string& verzeichnis, std::string& basis, std::string& endung) const = 0;
+
+    /// Turns the path of a directory into that of a file in it.
+    virtual void setDateiname(const std::string& basis, const std::string& endung) = 0;
+};
+
+/// A file or directory. Operations that answer `bool` answer false on failure.
+class ALVO_API IFileSystemObject {
+public:
+    static constexpr int kFactoryId = 3;
+
+    static constexpr int kTypKeiner = 0;
+    static constexpr int kTypDatei = 1;
+    static constexpr int kTypAnderer = 2;
+
+    static constexpr int kZugriffVorhanden = 0;
+    static constexpr int kZugriffSchreiben = 2;
+
+    virtual ~IFileSystemObject() = default;
+
+    virtual void setPfad(const std::string& pfad) = 0;
+    virtual std::string getPfad() const = 0;
+    virtual int getTyp() const = 0;
+    virtual bool pruefeZugriff(int zugriff) const = 0;
+
+    /// Creates an empty file where there is none.
+    virtual bool anlegen() = 0;
+
+    /// No option is defined; pass 0.
+    virtual bool loeschen(int optionen) = 0;
+
+    virtual bool lese(std::string& inhalt) const = 0;
+};
+
+/// Receives how many blocks of a call are done.
+class ALVO_API IFortschritt {
+public:
+    static constexpr int kFactoryId = 4;
+
+    static constexpr int kPhaseEinlesen = 10;
+    static constexpr int kPhaseVerarbeiten = 30;
+
+    virtual ~IFortschritt() = default;
+
+    virtual void melde(int phase, int erledigt, int gesamt) = 0;
+};
+
+enum class Level : int { Trace = 0, Debug = 1, Info = 2, Warning = 3, Error = 4 };
+
+/// A logger of the host. It stays the host's and lives until the plug-in is unloaded.
+class ALVO_API IPluginLogger {
+public:
+    static constexpr int kFactoryId = 5;
+
+    virtual ~IPluginLogger() = default;
+
+    virtual bool isEnabled(Level level) const = 0;
+    virtual void write(const std::string& text, Level level) = 0;
+};
+
+}  // namespace alvo::plugin2::iface

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/api/Export.h"
+
+namespace alvo::plugin2::iface {
+
+class IFinanzamtsdaten;
+
+/// How a Land writes its tax numbers: text 1, `getZahl2` digits of the tax office, text 2, `getZahl1` digits
+/// of the district, text 3, `getZahl4` digits of the distinguishing number, text 4, and the check digit.
+class ALVO_API ISteuernummerFormat {
+public:
+    virtual ~ISteuernummerFormat() = default;
+
+    virtual std::uint32_t getZahl1() const = 0;
+    virtual std::uint32_t getZahl2() const = 0;
+    virtual std::uint32_t getZahl3() const = 0;
+    virtual std::uint32_t getZahl4() const = 0;
+    virtual std::string getText1() const = 0;
+    virtual std::string getText2() const = 0;
+    virtual std::string getText3() const = 0;
+    virtual std::string getText4() const = 0;
+};
+
+/// A check-digit procedure with one factor, and for the "2er-Verfahren" one summand, per digit.
+class ALVO_API IPruefziffernverfahren {
+public:
+    virtual ~IPruefziffernverfahren() = default;
+
+    virtual std::string getName() const = 0;
+    virtual std::vector<int> getFaktoren() const = 0;
+    virtual std::vector<int> getSummanden() const = 0;
+};
+
+/// The host's tax master data. `land` is the first two digits of a tax number, `finanzamt` its first four.
+class ALVO_API IDefdaten {
+public:
+    virtual ~IDefdaten() = default;
+
+    /// From the 13 digits to the Land's own form; 0 when converted.
+    virtual int konvertiereSteuernummer(const std::string& steuernummer, std::string& landesform) const = 0;
+
+    /// 0 when the office was found and `daten` filled. No option is defined; pass 0.
+    virtual int getFinanzamtsdaten(const std::string& finanzamt, IFinanzamtsdaten& daten,
+                                   int optionen) const = 0;
+
+    virtual bool istBundesfinanzamtsnummerBekannt(int finanzamt) const = 0;
+
+    /// The code under which the Land receives filings, such as "BY".
+    virtual std::string getLandesEmpfaenger(int land) const = 0;
+
+    /// The caller owns the object. Null for a Land that the host does not know.
+    virtual ISteuernummerFormat* getFormatierung(int land) const = 0;
+
+    /// The caller owns the object. Null for a Land that the host does not know.
+    virtual IPruefziffernverfahren* getPruefziffernverfahren(int land, int finanzamt, int bezirk) const = 0;
+
+    /// Regular expressions that no valid tax number of the Land matches, each with a description.
+    virtual std::vector<std::pair<std::string, std::string>> getNegativmuster(int land) const = 0;
+
+    virtual bool istLaenderkuerzelBekannt(const std::string& kuerzel) const = 0;
+};
+
+}  // namespace alvo::plugin2::iface

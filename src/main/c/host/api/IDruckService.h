@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "host/api/Export.h"
+
+namespace alvo::print2 {
+class ObjectAllocator;
+}
+
+namespace alvo::plugin2::iface {
+
+class IPrintDaten;
+class IVorgang;
+
+/// The print classes that a template may name.
+class ALVO_API IDruckklassenRegistrierung {
+public:
+    virtual ~IDruckklassenRegistrierung() = default;
+
+    /// Takes over the allocator. It replaces an earlier one of that name.
+    virtual void registriere(const std::string& name, print2::ObjectAllocator* allocator) = 0;
+};
+
+/// Renders one payload block as a PDF.
+class ALVO_API IDruckService {
+public:
+    virtual ~IDruckService() = default;
+
+    /// 0 when the file that `daten` names was written. No option is defined; pass 0.
+    virtual int drucke(IVorgang& vorgang, const IPrintDaten& daten, const std::string& seitenbeschreibung,
+                       bool mehrereBloecke, int optionen) = 0;
+
+    virtual IDruckklassenRegistrierung& getRegistrierung() = 0;
+};
+
+}  // namespace alvo::plugin2::iface
