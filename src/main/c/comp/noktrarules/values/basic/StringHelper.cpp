@@ -143,6 +143,12 @@ std::int32_t zuIntStrikt(std::string_view text) {
     return zahl;
 }
 
+void zerlegeIntListe(std::string_view text, std::vector<std::int32_t>& liste) {
+    for (const std::string& teil : split(text, ',')) {
+        liste.push_back(zuIntStrikt(teil));
+    }
+}
+
 std::string toString(std::int32_t zahl) {
     return std::to_string(zahl);
 }
@@ -157,6 +163,16 @@ std::string_view ersterPfadteil(std::string_view pfad) {
     }
     pfad.remove_prefix(1);
     return pfad.substr(0, pfad.find('/'));
+}
+
+std::string textVorLetztemSlash(std::string_view pfad) {
+    const std::size_t slash = pfad.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(pfad.substr(0, slash));
+}
+
+std::string textNachLetztemSlash(std::string_view pfad) {
+    const std::size_t slash = pfad.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(pfad.substr(slash + 1));
 }
 
 }  // namespace noktrarules_27_0

@@ -51,6 +51,9 @@ long zuLong(const std::string& text);
 /// throws `boost::bad_lexical_cast`.
 std::int32_t zuIntStrikt(std::string_view text);
 
+/// Appends the comma-separated integers of `text` to `liste`, each read by `zuIntStrikt`.
+void zerlegeIntListe(std::string_view text, std::vector<std::int32_t>& liste);
+
 constexpr std::int32_t wertOderMinusEins(bool gesetzt, std::int32_t wert) {
     return gesetzt ? wert : -1;
 }
@@ -60,5 +63,9 @@ std::string toString(std::int64_t zahl);
 
 /// The top element of an absolute path: "A" of "/A/B". Empty for a text that does not start with "/".
 std::string_view ersterPfadteil(std::string_view pfad);
+
+/// Both are empty for a text without "/".
+std::string textVorLetztemSlash(std::string_view pfad);
+std::string textNachLetztemSlash(std::string_view pfad);
 
 }  // namespace noktrarules_27_0

@@ -52,15 +52,14 @@ const std::string& IdentifierImpl::getNamensraum() const {
     return namensraum;
 }
 
-bool IdentifierImpl::passtAuf(const IIdentifier& konkret, const IMetaDataValidierung* meta) const {
-    const IndexListe& konkreteIndices = konkret.getIndices();
-    if (name_ != konkret.getName() || indices_.size() != konkreteIndices.size() ||
-        (usbIndex_ != kBeliebigerIndex && usbIndex_ != konkret.getUsbIndex())) {
+bool IdentifierImpl::passtAuf(const IdentifierSicht& konkret, const IMetaDataValidierung* meta) const {
+    if (name_ != konkret.name || indices_.size() != konkret.indices.size() ||
+        (usbIndex_ != kBeliebigerIndex && usbIndex_ != konkret.usbIndex)) {
         return false;
     }
     for (std::size_t ebene = 0; ebene < indices_.size(); ++ebene) {
         const std::int32_t soll = indices_[ebene];
-        const std::int32_t ist = konkreteIndices[ebene];
+        const std::int32_t ist = konkret.indices[ebene];
         const bool passt = soll == kBeliebigerIndex || soll == ist ||
                            (meta != nullptr && soll == 1 && ist == 0 && istEinmalig(*meta, name_, ebene));
         if (!passt) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "comp/noktrarules/values/basic/NichtVorhanden.h"
-#include "comp/noktrarules/values/identifier/IIdentifier.h"
+#include "comp/noktrarules/values/identifier/IdentifierSicht.h"
 
 namespace noktrarules_27_0 {
 
@@ -42,7 +42,7 @@ public:
 
     /// Whether this identifier, read as a pattern, covers `konkret`. With `meta`, the index 1 of a level that
     /// occurs at most once also covers an index left at 0.
-    bool passtAuf(const IIdentifier& konkret, const IMetaDataValidierung* meta = nullptr) const;
+    bool passtAuf(const IdentifierSicht& konkret, const IMetaDataValidierung* meta = nullptr) const;
 
     bool operator==(const IdentifierImpl& anderer) const;
 
