@@ -5,8 +5,8 @@
 
 namespace noktrarules_27_0 {
 
+class EinleseFehler;
 class ILogger;
-struct EinleseFehler;
 struct NutzdatenLeseKontext;
 
 /// Turns the XML of one payload into field values.
