@@ -1,0 +1,37 @@
+#pragma once
+
+#include "comp/noktrarules/format/definition/IFormatDefinition.h"
+
+namespace noktrarules_27_0 {
+
+/// The parameter record of `kFormatJaNein`.
+struct FormatParameterJaNein {
+    const char* wertWahr = "";
+    const char* wertFalsch = "";
+};
+
+/// A field that holds the text for yes or the text for no.
+class FormatDefinitionJaNein final : public IFormatDefinition {
+public:
+    explicit FormatDefinitionJaNein(const FormatParameterJaNein& parameter);
+
+    int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
+
+    /// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp", "WertWahr" and "WertFalsch" are `std::string`.
+    const boost::any& getEigenschaft(const std::string& schluessel) const override;
+
+    std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
+        return {};
+    }
+    int getFormatTyp() const override;
+
+    /// A value that is neither yes nor no stays as it is.
+    std::string konvertiere(const std::string& wert, const DarstellungsInformation& darstellung,
+                            bool nachDarstellung, const IDefdatenSteuernummer* defdaten) const override;
+
+private:
+    std::string wertWahr_;
+    std::string wertFalsch_;
+};
+
+}  // namespace noktrarules_27_0
