@@ -1,14 +1,10 @@
 #pragma once
 
+#include "comp/noktrarules/format/definition/FormatEigenschaften.h"
+#include "comp/noktrarules/format/definition/FormatParameter.h"
 #include "comp/noktrarules/format/definition/IFormatDefinition.h"
 
 namespace noktrarules_27_0 {
-
-/// The parameter record of `kFormatJaNein`.
-struct FormatParameterJaNein {
-    const char* wertWahr = "";
-    const char* wertFalsch = "";
-};
 
 /// A field that holds the text for yes or the text for no.
 class FormatDefinitionJaNein final : public IFormatDefinition {
@@ -18,7 +14,9 @@ public:
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
 
     /// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp", "WertWahr" and "WertFalsch" are `std::string`.
-    const boost::any& getEigenschaft(const std::string& schluessel) const override;
+    const boost::any& getEigenschaft(const std::string& schluessel) const override {
+        return eigenschaften_.get(schluessel, leererWert_);
+    }
 
     std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
         return {};
@@ -32,6 +30,7 @@ public:
 private:
     std::string wertWahr_;
     std::string wertFalsch_;
+    FormatEigenschaften eigenschaften_;
 };
 
 }  // namespace noktrarules_27_0

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
+#include "comp/noktrarules/format/definition/FormatEigenschaften.h"
+#include "comp/noktrarules/format/definition/FormatParameter.h"
 #include "comp/noktrarules/format/definition/IFormatDefinition.h"
+#include "comp/noktrarules/format/verifier/IFeldtypVordefiniert.h"
 
 namespace noktrarules_27_0 {
-
-/// The parameter record of `kFormatVordefiniert`.
-struct FormatParameterVordefiniert {
-    std::int32_t minLaenge = 0;
-    std::int32_t maxLaenge = 0;
-    const char* typName = "";
-};
 
 /// An identifier of a predefined type, checked and converted by that type's verifier.
 ///
@@ -24,7 +18,9 @@ public:
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
 
     /// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp" is the type name, a `std::string`.
-    const boost::any& getEigenschaft(const std::string& schluessel) const override;
+    const boost::any& getEigenschaft(const std::string& schluessel) const override {
+        return eigenschaften_.get(schluessel, leererWert_);
+    }
 
     std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
         return {};
@@ -36,9 +32,23 @@ public:
                             bool nachDarstellung, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
+    struct Pruefergebnis {
+        int fehlerId;
+        int ergebnis;   ///< The answer of the check unless `geprueft`.
+        bool geprueft;  ///< False when the check was skipped or has already reported.
+    };
+
+    Pruefergebnis pruefeVordefiniert(const FormalPruefungsKontext& kontext) const;
+    int pruefeLaenge(const FormalPruefungsKontext& kontext) const;
+    Konvertierung konvertiereVordefiniert(const std::string& wert, const DarstellungsInformation& darstellung,
+                                          bool nachDarstellung, const IDefdatenSteuernummer* defdaten) const;
+    bool konvertiertSteuernummer(const DarstellungsInformation& darstellung) const;
+    const IFeldtypVordefiniert& verifier() const;
+
     int minLaenge_;
     int maxLaenge_;
     std::string typName_;
+    FormatEigenschaften eigenschaften_;
 };
 
 }  // namespace noktrarules_27_0

@@ -53,6 +53,24 @@ struct FormatParameterDatumBereich {
     std::int32_t bereichsArt = 0;  ///< A `BereichsArt`.
 };
 
+/// `kFormatJa`.
+struct FormatParameterJa {
+    const char* wertWahr = "";
+};
+
+/// `kFormatJaNein`.
+struct FormatParameterJaNein {
+    const char* wertWahr = "";
+    const char* wertFalsch = "";
+};
+
+/// `kFormatVordefiniert`.
+struct FormatParameterVordefiniert {
+    std::int32_t minLaenge = 0;  ///< Checked for e-mail addresses only, and only when above 0.
+    std::int32_t maxLaenge = 0;
+    const char* typName = "";  ///< See FeldtypNamen.h.
+};
+
 /// `kFormatEnumeration`.
 struct FormatParameterEnumeration {
     const char* fehlertext = "";

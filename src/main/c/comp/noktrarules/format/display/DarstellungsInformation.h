@@ -60,6 +60,14 @@ public:
     const std::string& getWertWahr() const { return wertWahr_; }
     const std::string& getWertFalsch() const { return wertFalsch_; }
 
+    /// The word in force for a field whose own word is `intern`, to which the answer may refer.
+    std::string_view getWertWahrOder(std::string_view intern) const {
+        return wertWahr_ == kNichtGesetzt ? intern : wertWahr_;
+    }
+    std::string_view getWertFalschOder(std::string_view intern) const {
+        return wertFalsch_ == kNichtGesetzt ? intern : wertFalsch_;
+    }
+
     bool isKonvertiereSteuernummer() const { return konvertiereSteuernummer_; }
     bool isKonvertiereEnumerationen() const { return konvertiereEnumerationen_; }
 

@@ -1,0 +1,66 @@
+#include "comp/noktrarules/format/definition/FormatDefinitionJaNein.h"
+
+#include <algorithm>
+
+#include "comp/noktrarules/control/messages/FormaleFehler.h"
+#include "comp/noktrarules/format/display/DarstellungsInformation.h"
+#include "comp/noktrarules/meta/api/MetaBeschreibung.h"
+#include "comp/noktrarules/values/basic/StringHelper.h"
+
+namespace noktrarules_27_0 {
+
+namespace {
+
+constexpr int kMeldungNurJaOderNein = 49;
+
+}  // namespace
+
+FormatDefinitionJaNein::FormatDefinitionJaNein(const FormatParameterJaNein& parameter)
+    : wertWahr_(parameter.wertWahr),
+      wertFalsch_(parameter.wertFalsch),
+      eigenschaften_{
+          {"MinLaenge", static_cast<int>(std::min(wertWahr_.size(), wertFalsch_.size()))},
+          {"MaxLaenge", static_cast<int>(std::max(wertWahr_.size(), wertFalsch_.size()))},
+          {"Feldtyp", std::string("JaNein")},
+          {"WertWahr", wertWahr_},
+          {"WertFalsch", wertFalsch_},
+      } {}
+
+int FormatDefinitionJaNein::pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung*) const {
+    const std::string_view ja = kontext.getDarstellungsInformation()->getWertWahrOder(wertWahr_);
+    const std::string_view nein = kontext.getDarstellungsInformation()->getWertFalschOder(wertFalsch_);
+    if (kontext.getWert() == ja || kontext.getWert() == nein) {
+        return kFormalGueltig;
+    }
+    const std::string vorlage = getFormalenFehlerText(kMeldungNurJaOderNein, kontext);
+    return meldeFormalenFehler(IFormaleFehlerConstants::feldJaNeinFalsch,
+                               ersetzeAlle(ersetzeAlle(vorlage, "<trueValue>", ja), "<falseValue>", nein),
+                               kontext);
+}
+
+int FormatDefinitionJaNein::getFormatTyp() const {
+    return kFormatJaNein;
+}
+
+std::string FormatDefinitionJaNein::konvertiere(const std::string& wert,
+                                                const DarstellungsInformation& darstellung,
+                                                bool nachDarstellung, const IDefdatenSteuernummer*) const {
+    const auto uebersetze = [&](const std::string& intern,
+                                const std::string& dargestellt) -> const std::string* {
+        if (dargestellt == DarstellungsInformation::kNichtGesetzt ||
+            wert != (nachDarstellung ? intern : dargestellt)) {
+            return nullptr;
+        }
+        return nachDarstellung ? &dargestellt : &intern;
+    };
+    if (wert.empty()) {
+        return wert;
+    }
+    if (const std::string* ja = uebersetze(wertWahr_, darstellung.getWertWahr())) {
+        return *ja;
+    }
+    const std::string* nein = uebersetze(wertFalsch_, darstellung.getWertFalsch());
+    return nein != nullptr ? *nein : wert;
+}
+
+}  // namespace noktrarules_27_0
