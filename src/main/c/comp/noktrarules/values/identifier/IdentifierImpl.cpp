@@ -41,6 +41,9 @@ IdentifierImpl::IdentifierImpl(const IdentifierTeile& teile)
 IdentifierImpl::IdentifierImpl(const IIdentifier& anderer)
     : IdentifierImpl(anderer.getName(), anderer.getIndices(), anderer.getUsbIndex()) {}
 
+IdentifierImpl::IdentifierImpl(const IdentifierSicht& sicht)
+    : indices_(sicht.indices.begin(), sicht.indices.end()), name_(sicht.name), usbIndex_(sicht.usbIndex) {}
+
 IdentifierImpl::IdentifierImpl(const IMetaDataValidierung* meta, const std::string& name,
                                std::int32_t usbIndex, std::int32_t ersterIndex)
     : IdentifierImpl(name, IndexListe(std::max<std::size_t>(getAnzahlIndices(meta, name), 1), 1), usbIndex) {

@@ -26,6 +26,7 @@ public:
 
     explicit IdentifierImpl(const IdentifierTeile& teile);
     explicit IdentifierImpl(const IIdentifier& anderer);
+    explicit IdentifierImpl(const IdentifierSicht& sicht);
 
     /// With the index 1 on every further nesting level of the field.
     IdentifierImpl(const IMetaDataValidierung* meta, const std::string& name, std::int32_t usbIndex,
