@@ -1,7 +1,9 @@
 #include "comp/noktrarules/format/definition/FormatDefinitionJa.h"
 
 #include "comp/noktrarules/control/messages/FormaleFehler.h"
+#include "comp/noktrarules/format/definition/Feldtypen.h"
 #include "comp/noktrarules/format/display/DarstellungsInformation.h"
+#include "comp/noktrarules/meta/api/IMetaFeld.h"
 #include "comp/noktrarules/meta/api/MetaBeschreibung.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 
@@ -13,14 +15,12 @@ constexpr int kMeldungNurJa = 50;
 
 }  // namespace
 
-FormatDefinitionJa::FormatDefinitionJa(const FormatParameterJa& parameter)
-    : wertWahr_(parameter.wertWahr),
-      eigenschaften_{
-          {"MinLaenge", static_cast<int>(wertWahr_.size())},
-          {"MaxLaenge", static_cast<int>(wertWahr_.size())},
-          {"Feldtyp", std::string("Ja")},
-          {"WertWahr", wertWahr_},
-      } {}
+FormatDefinitionJa::FormatDefinitionJa(const FormatParameterJa& parameter) : wertWahr_(parameter.wertWahr) {
+    setEigenschaft(IMetaFeld::KEY_MinLaenge, static_cast<int>(wertWahr_.size()));
+    setEigenschaft(IMetaFeld::KEY_MaxLaenge, static_cast<int>(wertWahr_.size()));
+    setEigenschaft(IMetaFeld::KEY_Feldtyp, std::string(kTypJa));
+    setEigenschaft(IMetaFeld::KEY_WertWahr, wertWahr_);
+}
 
 int FormatDefinitionJa::pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung*) const {
     const std::string_view ja = kontext.getDarstellungsInformation()->getWertWahrOder(wertWahr_);

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "comp/noktrarules/format/definition/FormatEigenschaften.h"
 #include "comp/noktrarules/format/definition/FormatParameter.h"
 #include "comp/noktrarules/format/definition/IFormatDefinition.h"
 
 namespace noktrarules_27_0 {
 
 /// A box that can only be ticked: the one permitted value is the text for yes.
+///
+/// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp" and "WertWahr" are `std::string`.
 class FormatDefinitionJa final : public IFormatDefinition {
 public:
     explicit FormatDefinitionJa(const FormatParameterJa& parameter);
 
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
-
-    /// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp" and "WertWahr" are `std::string`.
-    const boost::any& getEigenschaft(const std::string& schluessel) const override {
-        return eigenschaften_.get(schluessel, leererWert_);
-    }
 
     std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
         return {};
@@ -29,7 +25,6 @@ public:
 
 private:
     std::string wertWahr_;
-    FormatEigenschaften eigenschaften_;
 };
 
 }  // namespace noktrarules_27_0

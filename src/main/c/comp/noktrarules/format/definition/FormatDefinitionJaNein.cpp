@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "comp/noktrarules/control/messages/FormaleFehler.h"
+#include "comp/noktrarules/format/definition/Feldtypen.h"
 #include "comp/noktrarules/format/display/DarstellungsInformation.h"
+#include "comp/noktrarules/meta/api/IMetaFeld.h"
 #include "comp/noktrarules/meta/api/MetaBeschreibung.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 
@@ -16,15 +18,15 @@ constexpr int kMeldungNurJaOderNein = 49;
 }  // namespace
 
 FormatDefinitionJaNein::FormatDefinitionJaNein(const FormatParameterJaNein& parameter)
-    : wertWahr_(parameter.wertWahr),
-      wertFalsch_(parameter.wertFalsch),
-      eigenschaften_{
-          {"MinLaenge", static_cast<int>(std::min(wertWahr_.size(), wertFalsch_.size()))},
-          {"MaxLaenge", static_cast<int>(std::max(wertWahr_.size(), wertFalsch_.size()))},
-          {"Feldtyp", std::string("JaNein")},
-          {"WertWahr", wertWahr_},
-          {"WertFalsch", wertFalsch_},
-      } {}
+    : wertWahr_(parameter.wertWahr), wertFalsch_(parameter.wertFalsch) {
+    setEigenschaft(IMetaFeld::KEY_MinLaenge,
+                   static_cast<int>(std::min(wertWahr_.size(), wertFalsch_.size())));
+    setEigenschaft(IMetaFeld::KEY_MaxLaenge,
+                   static_cast<int>(std::max(wertWahr_.size(), wertFalsch_.size())));
+    setEigenschaft(IMetaFeld::KEY_Feldtyp, std::string(kTypJaNein));
+    setEigenschaft(IMetaFeld::KEY_WertWahr, wertWahr_);
+    setEigenschaft(IMetaFeld::KEY_WertFalsch, wertFalsch_);
+}
 
 int FormatDefinitionJaNein::pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung*) const {
     const std::string_view ja = kontext.getDarstellungsInformation()->getWertWahrOder(wertWahr_);

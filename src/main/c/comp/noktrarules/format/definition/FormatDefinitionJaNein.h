@@ -1,22 +1,18 @@
 #pragma once
 
-#include "comp/noktrarules/format/definition/FormatEigenschaften.h"
 #include "comp/noktrarules/format/definition/FormatParameter.h"
 #include "comp/noktrarules/format/definition/IFormatDefinition.h"
 
 namespace noktrarules_27_0 {
 
 /// A field that holds the text for yes or the text for no.
+///
+/// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp", "WertWahr" and "WertFalsch" are `std::string`.
 class FormatDefinitionJaNein final : public IFormatDefinition {
 public:
     explicit FormatDefinitionJaNein(const FormatParameterJaNein& parameter);
 
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
-
-    /// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp", "WertWahr" and "WertFalsch" are `std::string`.
-    const boost::any& getEigenschaft(const std::string& schluessel) const override {
-        return eigenschaften_.get(schluessel, leererWert_);
-    }
 
     std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
         return {};
@@ -30,7 +26,6 @@ public:
 private:
     std::string wertWahr_;
     std::string wertFalsch_;
-    FormatEigenschaften eigenschaften_;
 };
 
 }  // namespace noktrarules_27_0

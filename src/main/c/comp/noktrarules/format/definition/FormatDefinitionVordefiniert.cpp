@@ -7,9 +7,11 @@
 #include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
 #include "comp/noktrarules/control/messages/FormaleFehler.h"
+#include "comp/noktrarules/format/definition/Laengenpruefung.h"
 #include "comp/noktrarules/format/display/DarstellungsInformation.h"
 #include "comp/noktrarules/format/verifier/FeldtypNamen.h"
 #include "comp/noktrarules/format/verifier/FeldtypVordefiniertFactory.h"
+#include "comp/noktrarules/meta/api/IMetaFeld.h"
 #include "comp/noktrarules/meta/api/MetaBeschreibung.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 
@@ -18,9 +20,6 @@ namespace noktrarules_27_0 {
 namespace {
 
 using Keys = IFormaleFehlerConstants;
-
-constexpr int kMeldungZuKurz = 46;
-constexpr int kMeldungZuLang = 47;
 
 struct FehlerSchluessel {
     std::string_view typName;
@@ -68,10 +67,11 @@ bool brauchtStammdaten(std::string_view typName) {
 }  // namespace
 
 FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(const FormatParameterVordefiniert& parameter)
-    : minLaenge_(parameter.minLaenge),
-      maxLaenge_(parameter.maxLaenge),
-      typName_(parameter.typName),
-      eigenschaften_{{"MinLaenge", minLaenge_}, {"MaxLaenge", maxLaenge_}, {"Feldtyp", typName_}} {}
+    : minLaenge_(parameter.minLaenge), maxLaenge_(parameter.maxLaenge), typName_(parameter.typName) {
+    setEigenschaft(IMetaFeld::KEY_MinLaenge, minLaenge_);
+    setEigenschaft(IMetaFeld::KEY_MaxLaenge, maxLaenge_);
+    setEigenschaft(IMetaFeld::KEY_Feldtyp, typName_);
+}
 
 int FormatDefinitionVordefiniert::pruefe(const FormalPruefungsKontext& kontext,
                                          const IMetaDataValidierung*) const {
@@ -123,18 +123,7 @@ FormatDefinitionVordefiniert::Pruefergebnis FormatDefinitionVordefiniert::pruefe
 }
 
 int FormatDefinitionVordefiniert::pruefeLaenge(const FormalPruefungsKontext& kontext) const {
-    const auto melde = [&](std::string_view key, int code, std::string_view platzhalter, int grenze) {
-        return meldeFormalenFehler(
-            key, ersetzeAlle(getFormalenFehlerText(code, kontext), platzhalter, toString(grenze)), kontext);
-    };
-    const auto laenge = std::ssize(kontext.getWert());
-    if (laenge < minLaenge_) {
-        return melde(Keys::stringZuKurz, kMeldungZuKurz, "<minLength>", minLaenge_);
-    }
-    if (maxLaenge_ > 0 && laenge > maxLaenge_) {
-        return melde(Keys::stringZuLang, kMeldungZuLang, "<maxLength>", maxLaenge_);
-    }
-    return kFormalGueltig;
+    return pruefeTextlaenge(kontext, minLaenge_, maxLaenge_);
 }
 
 Konvertierung FormatDefinitionVordefiniert::konvertiereVordefiniert(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "comp/noktrarules/format/definition/FormatEigenschaften.h"
 #include "comp/noktrarules/format/definition/FormatParameter.h"
 #include "comp/noktrarules/format/definition/IFormatDefinition.h"
 #include "comp/noktrarules/format/verifier/IFeldtypVordefiniert.h"
@@ -11,16 +10,13 @@ namespace noktrarules_27_0 {
 ///
 /// An unknown type name throws `std::runtime_error` from the first check, not from the constructor. What the
 /// verifier throws passes through.
+///
+/// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp" is the type name, a `std::string`.
 class FormatDefinitionVordefiniert final : public IFormatDefinition {
 public:
     explicit FormatDefinitionVordefiniert(const FormatParameterVordefiniert& parameter);
 
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
-
-    /// "MinLaenge" and "MaxLaenge" are `int`; "Feldtyp" is the type name, a `std::string`.
-    const boost::any& getEigenschaft(const std::string& schluessel) const override {
-        return eigenschaften_.get(schluessel, leererWert_);
-    }
 
     std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
         return {};
@@ -48,7 +44,6 @@ private:
     int minLaenge_;
     int maxLaenge_;
     std::string typName_;
-    FormatEigenschaften eigenschaften_;
 };
 
 }  // namespace noktrarules_27_0

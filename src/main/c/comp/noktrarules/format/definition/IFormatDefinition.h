@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <boost/any.hpp>
 
@@ -20,8 +23,8 @@ public:
     /// identification number. A bad value never throws.
     virtual int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const = 0;
 
-    /// Empty for a key that the format does not know.
-    virtual const boost::any& getEigenschaft(const std::string& schluessel) const = 0;
+    /// By a key of `IMetaFeld`; empty for one that the format does not know.
+    virtual const boost::any& getEigenschaft(const std::string& schluessel) const;
 
     /// The empty text, or zero in the field's number format. `darstellung` holds raw settings and may be
     /// null.
@@ -39,7 +42,13 @@ public:
     }
 
 protected:
+    /// Adds or replaces a property. `schluessel` is not copied: pass a constant.
+    void setEigenschaft(std::string_view schluessel, boost::any wert);
+
     boost::any leererWert_;
+
+private:
+    std::vector<std::pair<std::string_view, boost::any>> eigenschaften_;
 };
 
 }  // namespace noktrarules_27_0

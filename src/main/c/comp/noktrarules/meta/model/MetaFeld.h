@@ -27,7 +27,6 @@ public:
     using FormCodes = std::map<std::pair<unsigned long, unsigned long>, std::string>;
 
     // `std::string`
-    static inline const std::string KEY_Name = "Name";
     static inline const std::string KEY_UniqueName = "UniqueName";
     static inline const std::string KEY_PfadName = "PfadName";
     static inline const std::string KEY_FormatKennzeichen = "FormatKennzeichen";
@@ -48,33 +47,10 @@ public:
     static inline const std::string KEY_KZ = "KZ";
     static inline const std::string KEY_SB = "SB";
 
-    // `long`, `std::vector<long>`, `char` and `int`
+    // `long`, `std::vector<long>` and `int`
     static inline const std::string KEY_MaxZeile = "MaxZeile";
     static inline const std::string KEY_MaxIndices = "MaxIndices";
-    static inline const std::string KEY_DezimalTrenner = "DezimalTrenner";
     static inline const std::string KEY_ValidierungsNummer = "Validierung";
-
-    // The properties of the format, empty where it has none. `getWertParams` with a `DarstellungsInformation`
-    // answers the two lengths of a date or yes field in that display form.
-    static inline const std::string KEY_MaxLaenge = "MaxLaenge";
-    static inline const std::string KEY_MinLaenge = "MinLaenge";
-    static inline const std::string KEY_Feldtyp = "Feldtyp";
-    static inline const std::string KEY_Muster = "Muster";
-    static inline const std::string KEY_Fehlertext = "Fehlertext";
-    static inline const std::string KEY_Zeilenumbruch = "Zeilenumbruch";
-    static inline const std::string KEY_Vorzeichen = "Vorzeichen";
-    static inline const std::string KEY_Nachkommastellen = "Nachkommastellen";
-    static inline const std::string KEY_MaxNachkommastellen = "MaxNachkommastellen";
-    static inline const std::string KEY_Vorkommastellen = "Vorkommastellen";
-    static inline const std::string KEY_NullErlaubt = "NullErlaubt";
-    static inline const std::string KEY_FuehrendeNullen = "FuehrendeNullen";
-    static inline const std::string KEY_Format = "Format";
-    static inline const std::string KEY_Zusatzpruefung = "Zusatzpruefung";
-    static inline const std::string KEY_WertWahr = "WertWahr";
-    static inline const std::string KEY_WertFalsch = "WertFalsch";
-    static inline const std::string KEY_EnumerationWerte = "EnumerationWerte";
-    static inline const std::string KEY_EnumerationOberflaechenwerte = "EnumerationOberflaechenwerte";
-    static inline const std::string KEY_TeilBekanntArt = "TeilBekanntArt";
 
     /// For `getWertParams` with a value and, optionally, a `const IDefdatenSteuernummer*`: `true`, or a
     /// `ValidType::Value` for want of tax master data. An invalid value throws `std::runtime_error`.
@@ -83,9 +59,6 @@ public:
     /// For `getWertParams` with a value, the target's `const IMetaFeld*`, and the name of the kind, the
     /// constant and the flag of a `KonvertierungsInformation`: the value as the target field takes it.
     static inline const std::string KEY_WertTransformation = "WertTransformation";
-
-    /// For `getWertParams` with a text: the field's `MetaDatenartVZApp::WertZuordnung` of that key.
-    static inline const std::string KEY_WertZuordnung = "WertZuordnung";
 
     /// Not an allowed key.
     static inline const std::string KEY_Vordruck = "Vordruck";
