@@ -38,7 +38,7 @@ void FeldWerteIteratorWrapper::next() {
     iterator_->next();
 }
 
-IdentifierImpl FeldWerteIteratorWrapper::aktuellesElement() const {
+const IIdentifier& FeldWerteIteratorWrapper::aktuellerIdentifier() const {
     if (!hasNext()) {
         const std::string meldung =
             alsText("Es wird versucht das aktuelle Element fuer den FeldWerteIterator @", iterator_.get(),
@@ -50,7 +50,7 @@ IdentifierImpl FeldWerteIteratorWrapper::aktuellesElement() const {
     }
     const IIdentifier* element = iterator_->getIdentifier();
     trace("Aktuelles Element des FeldWerteIterators @", iterator_.get(), " liefert <", element, ">.");
-    return IdentifierImpl(*element);
+    return *element;
 }
 
 }  // namespace noktrarules_27_0

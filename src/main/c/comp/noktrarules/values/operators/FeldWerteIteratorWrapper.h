@@ -21,7 +21,13 @@ public:
     void next();
 
     /// Logs an error and throws `std::runtime_error` when the iterator stands on no value.
-    IdentifierImpl aktuellesElement() const;
+    IdentifierImpl aktuellesElement() const { return IdentifierImpl(aktuellerIdentifier()); }
+
+    /// The same without a copy; good until `next`.
+    const IIdentifier& aktuellerIdentifier() const;
+
+    /// Only while the iterator stands on a value.
+    std::string aktuellerWert() const { return iterator_->getWert(); }
 
 private:
     template <typename... Teile>
