@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "comp/base/Concat.h"
+#include "comp/noktrarules/control/support/DatenImpl.h"
+#include "comp/noktrarules/control/support/ErgebnisFacade.h"
+#include "comp/noktrarules/format/definition/FormatDefinitionFactory.h"
+#include "comp/noktrarules/format/display/DarstellungsInformation.h"
+#include "comp/noktrarules/meta/api/MetaBeschreibung.h"
+
+#include "support/FakeDefdatenSteuernummer.h"
+#include "support/FakeMetaData.h"
+
+namespace support {
+
+/// Runs values through one format from the factory, as the field "F/1.1".
+struct FormatProbe {
+    template <typename Parameter>
+    FormatProbe(noktrarules_27_0::FormatArt art, const Parameter& parameter)
+        : format(noktrarules_27_0::createFormatDefinition(art, &parameter)) {}
+
+    std::unique_ptr<noktrarules_27_0::IFormatDefinition> format;
+    noktrarules_27_0::DarstellungsInformation einstellungen;  ///< Raw.
+    FakeMetaData meta;
+    FakeDefdatenSteuernummer defdaten;
+    bool pelm = false;
+
+    /// The answer and each finding: "0" for a valid value, "1 key: text" for a formal error.
+    std::string pruefe(const std::string& wert) const {
+        using namespace noktrarules_27_0;
+        const IdentifierImpl feld("F", {1, 1}, kNichtVorhanden);
+        const DarstellungsInformation darstellung = ausgewertet();
+        const DatenImpl daten;
+        ErgebnisFacade ergebnis;
+        std::string antwort = std::to_string(format->pruefe(
+            {wert, &feld, &ergebnis, false, &darstellung, &defdaten, nullptr, &daten, pelm}, &meta));
+        for (const ErgebnisFacadeEintrag& eintrag : ergebnis.getEintraege()) {
+            antwort += alvo::concat(' ', eintrag.regelNummer, ": ", eintrag.text);
+        }
+        return antwort;
+    }
+
+    std::string nachIntern(const std::string& wert) const {
+        return format->konvertiere(wert, ausgewertet(), false, &defdaten);
+    }
+    std::string nachDarstellung(const std::string& wert) const {
+        return format->konvertiere(wert, ausgewertet(), true, &defdaten);
+    }
+
+    template <typename Typ>
+    Typ eigenschaft(const std::string& schluessel) const {
+        return boost::any_cast<Typ>(format->getEigenschaft(schluessel));
+    }
+
+    noktrarules_27_0::DarstellungsInformation ausgewertet() const {
+        return {meta.getDezimaltrenner(), einstellungen, meta.getVZJahr()};
+    }
+};
+
+}  // namespace support
