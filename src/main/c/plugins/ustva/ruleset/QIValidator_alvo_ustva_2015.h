@@ -10,6 +10,8 @@ class IMetaDataValidierung;
 
 namespace alvo_ustva_2015 {
 
+namespace rules = noktrarules_27_0;
+
 class Meta_alvo_ustva_2015;
 class R_alvo_ustva_2015;
 
@@ -18,34 +20,36 @@ class R_alvo_ustva_2015;
 ///
 /// A run that fails is logged at error level and its exception passed on. With the logger's debug level on,
 /// every run is recorded there as a test case.
-class QIValidator_alvo_ustva_2015 : public noktrarules_27_0::IQIValidator {
+class QIValidator_alvo_ustva_2015 : public rules::IQIValidator {
 public:
     QIValidator_alvo_ustva_2015();
     ~QIValidator_alvo_ustva_2015() override;
 
-    void checkAll(const noktrarules_27_0::IDaten& daten,
-                  const noktrarules_27_0::ApplikationsBedingungen& applikationsBedingungen,
-                  noktrarules_27_0::IErgebnis& ergebnis, const noktrarules_27_0::ValidierungsModus& modus,
-                  noktrarules_27_0::ILogger& logger) override;
+    void checkAll(const rules::IDaten& daten, const rules::ApplikationsBedingungen& applikationsBedingungen,
+                  rules::IErgebnis& ergebnis, const rules::ValidierungsModus& modus,
+                  rules::ILogger& logger) override;
 
-    void check(const noktrarules_27_0::IDaten& daten,
-               const noktrarules_27_0::PIIdentifierMenge& relevanteFelder,
-               const noktrarules_27_0::ApplikationsBedingungen& applikationsBedingungen,
-               noktrarules_27_0::IErgebnis& ergebnis, const noktrarules_27_0::ValidierungsModus& modus,
-               noktrarules_27_0::ILogger& logger) override;
+    void check(const rules::IDaten& daten, const rules::PIIdentifierMenge& relevanteFelder,
+               const rules::ApplikationsBedingungen& applikationsBedingungen, rules::IErgebnis& ergebnis,
+               const rules::ValidierungsModus& modus, rules::ILogger& logger) override;
 
-    const noktrarules_27_0::IMetaDatenartVZApp* getMetaDaten() override;
+    const rules::IMetaDatenartVZApp* getMetaDaten() override;
     boost::any getParameter(const std::string& schluessel) const override;
 
 private:
-    struct Auftrag;
-
     void initialisiere();
-    void checkAllGeschuetzt(const Auftrag& auftrag, noktrarules_27_0::IErgebnis& ergebnis);
-    void checkGeschuetzt(const Auftrag& auftrag, noktrarules_27_0::IErgebnis& ergebnis);
+
+    void checkAllGeschuetzt(const rules::IDaten& daten,
+                            const rules::ApplikationsBedingungen& applikationsBedingungen,
+                            rules::IErgebnis& ergebnis, const rules::ValidierungsModus& modus,
+                            rules::ILogger& logger);
+    void checkGeschuetzt(const rules::IDaten& daten, const rules::PIIdentifierMenge& relevanteFelder,
+                         const rules::ApplikationsBedingungen& applikationsBedingungen,
+                         rules::IErgebnis& ergebnis, const rules::ValidierungsModus& modus,
+                         rules::ILogger& logger);
 
     const Meta_alvo_ustva_2015* meta_ = nullptr;
-    const noktrarules_27_0::IMetaDataValidierung* metaDataValidierung_ = nullptr;
+    const rules::IMetaDataValidierung* metaDataValidierung_ = nullptr;
     std::unique_ptr<R_alvo_ustva_2015> regeln_;  ///< Null until the set-up has succeeded.
 };
 
