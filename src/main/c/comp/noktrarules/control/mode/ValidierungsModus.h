@@ -24,7 +24,8 @@ enum class Regelart : std::int32_t {
 };
 
 /// What the caller wants of a validation run. By default: everything, as of today, without master data.
-struct ValidierungsModus {
+class ValidierungsModus {
+public:
     ValidierungsModus() = default;
     ValidierungsModus(const ValidierungsModus&) = default;
     ValidierungsModus& operator=(const ValidierungsModus&) = default;
