@@ -42,22 +42,14 @@ std::string mitNachkommastellen(std::string text, int stellen) {
     return text.append(std::max(stellen - zaehleNachkommastellen(text), 0), '0');
 }
 
-std::string ohneEndnullen(std::string text) {
-    if (text.find(kKomma) != std::string::npos) {
-        const std::size_t letztes = text.find_last_not_of('0');
-        text.erase(text[letztes] == kKomma ? letztes : letztes + 1);
-    }
-    return text;
-}
-
 /// A target without a fixed number of decimals keeps as many of the value's as it takes.
 std::string mitAnderemVorzeichen(const std::string& text, Stellen stellen) {
     const RationalNumber zahl = -RationalNumber(text);
     if (stellen.mindestens != 0) {
         return zahl.toString(stellen.mindestens, kKaufmaennisch);
     }
-    return ohneEndnullen(
-        zahl.toString(std::min(zaehleNachkommastellen(text), stellen.hoechstens), kKaufmaennisch));
+    return entferneNachkommaNullen(
+        zahl.toString(std::min(zaehleNachkommastellen(text), stellen.hoechstens), kKaufmaennisch), 0);
 }
 
 std::string rechne(const std::string& text, const KonvertierungsInformation& information, Stellen stellen) {

@@ -24,6 +24,9 @@ enum FormatArt : std::int32_t {
 /// A USB maximum that is not set.
 inline constexpr std::int32_t kOhneUsb = -1;
 
+/// Stands in for the year of a data type that has no assessment period.
+inline constexpr std::uint16_t kJahrOhneVZ = 2000;
+
 struct MetaDatenartBeschreibung {
     const char* qiVersion = "";
     char dezimaltrenner = '.';
@@ -33,7 +36,7 @@ struct MetaDatenartBeschreibung {
     const char* datenart = "";
     const char* langName = "";
     std::int32_t vz = 0;  ///< 0 when the data type is tied to no assessment period.
-    std::uint16_t jahrFuerDatumsErgaenzung = 2000;
+    std::uint16_t jahrFuerDatumsErgaenzung = kJahrOhneVZ;
     const char* appVersion = nullptr;  ///< May be null.
     const char* anwendung = "";
     const char* version = "";

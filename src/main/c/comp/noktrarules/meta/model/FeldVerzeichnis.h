@@ -27,7 +27,7 @@ public:
     explicit FeldVerzeichnis(bool feldnamenEindeutig);
     ~FeldVerzeichnis();
 
-    const MetaFeld& fuegeHinzu(std::unique_ptr<MetaFeld> feld, Grenzen grenzen);
+    const MetaFeld& fuegeHinzu(std::unique_ptr<MetaFeld> neu, Grenzen grenzen);
 
     /// In the order in which they were added, the replaced ones too.
     const std::vector<std::unique_ptr<const MetaFeld>>& getFelder() const { return felder_; }
@@ -52,7 +52,7 @@ private:
         Grenzen grenzen;
     };
 
-    const Eintrag* sucheEintrag(std::string_view uniqueName) const;
+    const Eintrag& getEintrag(std::string_view uniqueName) const;
 
     bool feldnamenEindeutig_;
     std::vector<std::unique_ptr<const MetaFeld>> felder_;

@@ -161,9 +161,10 @@ private:
     MetaContainer& getElternContainer(std::string_view pfad);
     std::vector<std::string> verbindeUsbIndexFelder();
     void speichereEigenschaften(const MetaDatenartBeschreibung& beschreibung);
-    void speichereGemeinsames(std::int32_t vz, const std::string& appVersion);
+    void schliesseAufbauAb(const MetaDatenartBeschreibung& beschreibung,
+                           std::vector<std::string> usbIndexFelderNamen);
 
-    void pruefeQuelldatenart(const std::string& schluessel) const;
+    IQuelldatenartDefinition& pruefeQuelldatenart(const std::string& schluessel) const;
 
     // Required fields and sets: required/MetaDatenartPflicht.cpp
     boost::any berechnePflichtFelder(const std::vector<boost::any>& parameter) const;
@@ -171,7 +172,7 @@ private:
     struct IdentifierGruppe;
     IdentifierGruppe bildeGruppe(const IdentifierMenge& menge) const;
     IdentifierMenge normalisiereIdentifier(const PIIdentifierMenge& menge) const;
-    PIIdentifierMenge alsPfadIdentifier(const IdentifierMenge& menge) const;
+    std::vector<IdentifierImpl> alsPfadIdentifier(const IdentifierMenge& menge) const;
     std::string getWurzelContainerName(const IIdentifier& identifier) const;
     const std::vector<MetaLokalePflichtInfo>& getPflichtInfos(const std::string& schluessel) const;
     IdentifierMenge alleVordruckPflichtIdentifier() const;

@@ -9,6 +9,9 @@ namespace noktrarules_27_0 {
 /// In the tables of a rule set, an index or USB index that is filled in when the reference is used.
 inline constexpr std::int32_t kFreierIndex = -1;
 
+/// Each free index takes the one at its position in `vorgabe`, if there is one.
+IndexListe fuelleFreieIndices(IndexListe indices, const IndexListe& vorgabe);
+
 /// A reference to a field with free positions.
 class IdentifierMuster {
 public:
@@ -25,8 +28,8 @@ public:
     /// Counted from 0.
     std::set<std::int32_t> getFreieIndexPositionen() const;
 
-    /// Fills each free position from the same position of `indices`, if there is one. The result has a USB
-    /// index only when the pattern's is free and `usbIndex` is not `kBeliebigerIndex`.
+    /// The free positions are filled from `indices`. The result has a USB index only when the pattern's is
+    /// free and `usbIndex` is not `kBeliebigerIndex`.
     IdentifierImpl erzeugeIdentifierImpl(const IndexListe& indices, std::int32_t usbIndex) const;
 
 private:

@@ -56,6 +56,8 @@ private:
     struct Bereich {
         std::int32_t min = 0;
         std::int32_t max = 0;
+
+        bool enthaelt(std::int32_t index) const { return min <= index && index <= max; }
     };
 
     /// Both lists with the free positions filled from one row.

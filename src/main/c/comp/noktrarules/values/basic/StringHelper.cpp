@@ -157,6 +157,22 @@ std::string toString(std::int64_t zahl) {
     return std::to_string(zahl);
 }
 
+std::string entferneNachkommaNullen(std::string zahl, int mindestens) {
+    const std::size_t punkt = zahl.find('.');
+    const std::size_t trenner = punkt != std::string::npos ? punkt : zahl.find(',');
+    if (trenner == std::string::npos) {
+        return zahl;
+    }
+    const std::size_t mindestLaenge = trenner + 1 + std::max(mindestens, 0);
+    while (zahl.size() > mindestLaenge && zahl.back() == '0') {
+        zahl.pop_back();
+    }
+    if (zahl.back() == '.' || zahl.back() == ',') {
+        zahl.pop_back();
+    }
+    return zahl;
+}
+
 std::string_view ersterPfadteil(std::string_view pfad) {
     if (!pfad.starts_with('/')) {
         return {};

@@ -61,6 +61,9 @@ constexpr std::int32_t wertOderMinusEins(bool gesetzt, std::int32_t wert) {
 std::string toString(std::int32_t zahl);
 std::string toString(std::int64_t zahl);
 
+/// Drops the trailing zeros beyond `mindestens` decimals, and a decimal mark that is then left at the end.
+std::string entferneNachkommaNullen(std::string zahl, int mindestens);
+
 /// The top element of an absolute path: "A" of "/A/B". Empty for a text that does not start with "/".
 std::string_view ersterPfadteil(std::string_view pfad);
 
