@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+/// The only parsers of the utilities, set up for input from outside: they open no file and no connection,
+/// validate nothing, and throw `xercesc::SAXParseException` at the first fatal error. They need an
+/// `XmlPlatform` that outlives them.
+namespace alvo::util::xml {
+
+/// How deep elements may nest. The platform's time grows with the square of the depth.
+inline constexpr std::size_t kMaxElementDepth = 256;
+
+/// Knows namespaces and source offsets, and refuses every entity declaration: within an entity the offsets
+/// are not those of the document, and nested ones can grow without bound.
+class SaxReader final : public xercesc::SAX2XMLReaderImpl {
+public:
+    SaxReader();
+
+    /// Ends the parse with a parse error at the current position.
+    [[noreturn]] void refuse(std::string_view reason) const;
+
+private:
+    struct Handler final : xercesc::DefaultHandler {
+        void setDocumentLocator(const xercesc::Locator* value) override { locator = value; }
+
+        const xercesc::Locator* locator = nullptr;
+    };
+
+    void entityDecl(const xercesc::DTDEntityDecl& entity, bool isParameter, bool isIgnored) override;
+
+    Handler handler_;
+};
+
+/// For pieces of a document that a `SaxReader` has accepted. It ignores namespaces, because their
+/// declarations may lie outside the piece.
+class DomParser final : public xercesc::XercesDOMParser {
+public:
+    DomParser();
+
+private:
+    xercesc::DefaultHandler handler_;
+};
+
+}  // namespace alvo::util::xml

@@ -1,0 +1,139 @@
+#include "comp/util/xml/XmlReader.h"
+
+#include <new>
+#include <optional>
+#include <utility>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+
+#include "comp/base/Ascii.h"
+#include "comp/base/Concat.h"
+#include "comp/util/xml/ErrorTexts.h"
+#include "comp/util/xml/Transcoding.h"
+#include "comp/util/xml/TransformationSet.h"
+#include "comp/util/xml/XmlEncodingHandler.h"
+#include "comp/util/xml/XmlReaderContext.h"
+#include "comp/util/xml/XmlReaderHandler.h"
+
+namespace alvo::util::xml {
+
+namespace {
+
+constexpr std::string_view kReadError = "Fehler beim Einlesen der XML-Daten";
+
+bool declaresEncoding(std::string_view text) {
+    constexpr std::string_view kStart = "<?xml";
+    return text.starts_with(kStart) && text.size() > kStart.size() && ascii::isSpace(text[kStart.size()]) &&
+           text.substr(0, text.find('>')).find("encoding") != std::string_view::npos;
+}
+
+/// Empty where the parser is to follow the document. Left to itself it would take a silent one for UTF-8.
+std::string_view encodingToForce(std::string_view text, std::string_view expectedEncoding) {
+    if (!expectedEncoding.empty()) {
+        return expectedEncoding;
+    }
+    return text.starts_with(kUtf8ByteOrderMark) || declaresEncoding(text) ? "" : kDefaultEncoding;
+}
+
+/// Has the reader report to the handlers of one pass, which it may outlive.
+class InstalledHandlers {
+public:
+    InstalledHandlers(SaxReader& reader, XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
+        : reader_(reader), encodingHandler_(encodingHandler) {
+        reader.setContentHandler(&handler);
+        reader.installAdvDocHandler(&encodingHandler);
+    }
+
+    ~InstalledHandlers() {
+        reader_.removeAdvDocHandler(&encodingHandler_);
+        reader_.setContentHandler(nullptr);
+    }
+
+    InstalledHandlers(const InstalledHandlers&) = delete;
+    InstalledHandlers& operator=(const InstalledHandlers&) = delete;
+
+private:
+    SaxReader& reader_;
+    XmlEncodingHandler& encodingHandler_;
+};
+
+bool readProlog(XmlReaderContext& context, std::string_view text, std::string_view expectedEncoding) {
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
+                                      u"XML Document");
+    source.setCopyBufToStream(false);
+    if (const std::string_view encoding = encodingToForce(text, expectedEncoding); !encoding.empty()) {
+        source.setEncoding(XmlChString(encoding).get());
+    }
+    return context.reader->parseFirst(source, context.scanToken);
+}
+
+void parse(XmlReaderContext& context, std::string_view text, std::string_view expectedEncoding,
+           XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler) {
+    // A parser that has thrown cannot go on, so the flag stays down until the pass has ended well.
+    bool more = std::exchange(context.moreToParse, false);
+
+    const bool isFirstPass = !context.reader;
+    SaxReader& reader = isFirstPass ? context.reader.emplace() : *context.reader;
+    const InstalledHandlers installed(reader, handler, encodingHandler);
+    if (isFirstPass) {
+        more = readProlog(context, text, expectedEncoding);
+        context.encoding = encodingHandler.getEncoding();
+        context.encodingDeclared = encodingHandler.isEncodingDeclared();
+    }
+    while (more && !handler.isStopReached()) {
+        handler.beginStep();
+        more = reader.parseNext(context.scanToken);
+    }
+    handler.endPass();
+    context.moreToParse = more;
+}
+
+}  // namespace
+
+XmlReaderContextHolder::XmlReaderContextHolder() : context_(std::make_unique<XmlReaderContext>()) {}
+
+XmlReaderContextHolder::~XmlReaderContextHolder() = default;
+
+void XmlReaderContextHolder::reset(XmlReaderContext* context) {
+    if (context != context_.get()) {
+        context_.reset(context);
+    }
+}
+
+XmlLeseErgebnis readXml(const char* text, std::size_t length, const XPath& querySet,
+                        std::string_view stopPath, XmlReaderContextHolder* holder,
+                        std::string_view expectedEncoding) {
+    TransformationSet none;
+    return readXmlPass(text, length, querySet, stopPath, holder, expectedEncoding, none, nullptr);
+}
+
+XmlLeseErgebnis readXmlPass(const char* text, std::size_t length, const XPath& querySet,
+                            std::string_view stopPath, XmlReaderContextHolder* holder,
+                            std::string_view expectedEncoding, TransformationSet& transformations,
+                            std::string* output) {
+    std::optional<XmlReaderContext> ownContext;
+    XmlReaderContext& context = holder && holder->get() ? *holder->get() : ownContext.emplace();
+    const std::string_view document(text, length);
+    XmlReaderHandler handler(context, document, querySet, stopPath, transformations, output);
+    XmlEncodingHandler encodingHandler(expectedEncoding);
+    const auto declared = [&] { return context.encodingDeclared || encodingHandler.isEncodingDeclared(); };
+
+    try {
+        parse(context, document, expectedEncoding, handler, encodingHandler);
+        return {handler.takeEntries(), context.encoding, declared()};
+    } catch (const WrongEncodingException& error) {
+        return {XmlLeseErgebnis::kWrongEncoding, error.what(), declared()};
+    } catch (const xercesc::XMLException& error) {
+        return {XmlLeseErgebnis::kPlatformError,
+                concat(kReadError, ". ", codeAndMessage(error.getCode(), error.getMessage())), declared()};
+    } catch (const xercesc::SAXParseException& error) {
+        return {XmlLeseErgebnis::kParseError, concat(kReadError, " in ", positionAndMessage(error)),
+                handler.takeEntries(), context.encoding, declared()};
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    }
+}
+
+}  // namespace alvo::util::xml
