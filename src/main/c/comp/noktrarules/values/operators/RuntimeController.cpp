@@ -1,6 +1,7 @@
 #include "comp/noktrarules/values/operators/RuntimeController.h"
 
 #include "comp/noktrarules/control/context/RuntimeKontext.h"
+#include "comp/noktrarules/format/definition/FormatDefinitionZahl.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 #include "comp/noktrarules/values/operators/FeldDurchlauf.h"
 
@@ -72,6 +73,10 @@ IndexKombinationen RuntimeController::erzeugeKombinationenAb(const IndexListe& z
 bool RuntimeController::begrenzeReferenz(FeldReferenz& referenz, bool mitMaske) const {
     const IndexMaske allesFrei;
     return referenz.begrenze(*kontext_, mitMaske ? indexMaske_ : allesFrei, 0);
+}
+
+bool RuntimeController::istZahlReferenz(const FeldReferenz& referenz) const {
+    return isZahlFeld(meta_, referenz.getName());
 }
 
 WertStatus RuntimeController::wertStatus(const IdentifierSicht& feld) const {
