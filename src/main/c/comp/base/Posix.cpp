@@ -50,6 +50,12 @@ std::string programPath() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored).string();
 }
 
+void keepLibraryLoaded(const void* address) {
+    if (Dl_info library; dladdr(address, &library) != 0) {
+        dlopen(library.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 SharedLibrary::SharedLibrary(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
     if (handle_ == nullptr) {
         throw std::runtime_error(dlerror());

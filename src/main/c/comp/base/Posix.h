@@ -24,6 +24,9 @@ bool standardOutputIsTerminal();
 /// The path of the running program; empty when the system does not tell.
 std::string programPath();
 
+/// Keeps the shared library that `address` lies in, and those it needs, until the process ends.
+void keepLibraryLoaded(const void* address);
+
 /// A loaded shared library. Whatever came from it must be gone before it is.
 class SharedLibrary {
 public:

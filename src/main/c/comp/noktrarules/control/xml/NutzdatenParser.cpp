@@ -8,12 +8,14 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "comp/base/Posix.h"
 #include "comp/noktrarules/control/xml/Transkodierung.h"
 
 namespace noktrarules_27_0 {
 
 namespace {
 
+using namespace std::string_view_literals;
 using xercesc::XMLUni;
 
 constexpr std::string_view kGewoehnlicheDeklaration = R"(<?xml version="1.0" encoding="ISO-8859-15"?>)";
@@ -44,7 +46,7 @@ bool hatDoctype(std::string_view dokument) {
 }
 
 bool nenntKodierung(std::string_view dokument) {
-    if (dokument.starts_with("<?xml")) {
+    if (dokument.starts_with("<?xml") && dokument.find_first_of(" \t\r\n") == "<?xml"sv.size()) {
         return dokument.find("encoding") < dokument.find("?>");
     }
     return std::ranges::any_of(kByteOrderMarks,
@@ -89,7 +91,11 @@ NutzdatenParser::Plattform::~Plattform() {
 
 NutzdatenParser::NutzdatenParser() {
     // Starting the platform takes a millisecond, so it stays up until the library is unloaded.
-    static const Plattform bisZumEntladen;
+    [[maybe_unused]] static const Plattform bisZumEntladen = [] {
+        // The transcoding service below the platform never frees its caches. Unloading it would leak them.
+        alvo::posix::keepLibraryLoaded(XMLUni::fgZeroLenString);
+        return Plattform();
+    }();
 }
 
 void NutzdatenParser::parse(std::string_view dokument, xercesc::DefaultHandler& handler) {
