@@ -26,8 +26,8 @@ bool isLogEnabled(Level level) {
     return logger != nullptr && logger->isEnabled(level);
 }
 
-std::string fehlercodeText(int code) {
-    return concat("alvo_fehlercode: [", code, ']');
+std::string detail::logPiece(Fehlercode piece) {
+    return concat("alvo_fehlercode: [", piece.code, ']');
 }
 
 TraceScope::~TraceScope() {

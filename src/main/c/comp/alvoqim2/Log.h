@@ -15,11 +15,27 @@ iface::IPluginLogger* getLogger();
 
 bool isLogEnabled(Level level);
 
+/// A result code as a piece of a log line.
+struct Fehlercode {
+    int code;
+};
+
+namespace detail {
+
+template <typename Piece>
+const Piece& logPiece(const Piece& piece) {
+    return piece;
+}
+
+std::string logPiece(Fehlercode piece);
+
+}  // namespace detail
+
 /// Writes the pieces as one line, which is built only if `logger` exists and wants the level.
 template <typename... Pieces>
 void logTo(iface::IPluginLogger* logger, Level level, const Pieces&... pieces) {
     if (logger != nullptr && logger->isEnabled(level)) {
-        logger->write(concat(pieces...), level);
+        logger->write(concat(detail::logPiece(pieces)...), level);
     }
 }
 
@@ -27,9 +43,6 @@ template <typename... Pieces>
 void log(Level level, const Pieces&... pieces) {
     logTo(getLogger(), level, pieces...);
 }
-
-/// A result code as log lines show it.
-std::string fehlercodeText(int code);
 
 /// Brackets an operation with an entry and an exit line, however it is left.
 class TraceScope {

@@ -12,6 +12,13 @@
 
 namespace alvo::qim2 {
 
+/// The kinds of recipient that a block's recipient id tells apart.
+inline constexpr char kEmpfaengerFinanzamt[] = "F";
+inline constexpr char kEmpfaengerLand[] = "L";
+
+/// So many digits at the front of a tax office's number are its Land.
+inline constexpr std::size_t kLandStellen = 2;
+
 /// The identifiers in use. Blocks mostly fill the same fields, and an identifier is several times the size of
 /// a value, so the blocks of a document share one of these.
 using IdentifierPool = std::set<QIMIdentifier, IdentifierOrdnung>;
@@ -66,6 +73,8 @@ public:
     /// Stands on the field's value and runs on to the end of the block; at the end when there is none.
     QIMDatenIterator sucheFeld(const rules::IIdentifier& feld) const;
 
+    bool gehtAnFinanzamt() const { return empfaengerId_ == kEmpfaengerFinanzamt; }
+
     const std::string& getNutzdatenticket() const override { return nutzdatenticket_; }
     const std::string& getHeaderVersion() const { return headerVersion_; }
     const std::string& getVersion() const { return version_; }
@@ -100,9 +109,5 @@ private:
     std::shared_ptr<IdentifierPool> pool_;
     Feldwerte werte_;
 };
-
-/// The kinds of recipient that `getEmpfaengerId` tells apart.
-inline constexpr char kEmpfaengerFinanzamt[] = "F";
-inline constexpr char kEmpfaengerLand[] = "L";
 
 }  // namespace alvo::qim2

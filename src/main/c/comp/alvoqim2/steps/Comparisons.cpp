@@ -1,0 +1,55 @@
+#include "comp/alvoqim2/steps/Comparisons.h"
+
+#include "comp/alvoqim2/Log.h"
+#include "comp/util/Conversions.h"
+#include "comp/util/StringHelpers.h"
+
+namespace alvo::qim2 {
+
+namespace {
+
+/// Needs `defdaten` only for a tax office, and throws `boost::bad_lexical_cast` if that has no number.
+std::string landVon(const QIMDaten& block, const iface::IDefdaten* defdaten) {
+    if (!block.gehtAnFinanzamt()) {
+        return block.getEmpfaenger();
+    }
+    return defdaten->getLandesEmpfaenger(
+        util::stringTo<int>(util::left(block.getEmpfaenger(), kLandStellen)));
+}
+
+}  // namespace
+
+int CompareBundesland::compare(const VerarbeitungsKontext& kontext, const QIMDaten& referenz,
+                               const QIMDaten& anderer) const {
+    if ((referenz.gehtAnFinanzamt() || anderer.gehtAnFinanzamt()) && verlangeDefdaten(kontext) == nullptr) {
+        return iface::kInternerFehler;
+    }
+    try {
+        const std::string land = landVon(referenz, kontext.getDefdaten());
+        if (land == landVon(anderer, kontext.getDefdaten())) {
+            return iface::kOk;
+        }
+    } catch (const boost::bad_lexical_cast&) {
+        // Passes here; `CheckStNr` reports such a recipient as a finding of its block.
+        log(Level::Error, "Ein angegebender Empfaenger ist nicht numerisch (", referenz.getEmpfaenger(),
+            "\" oder: \"", anderer.getEmpfaenger(), ')');
+        return iface::kOk;
+    }
+    log(Level::Error, "Die angegebenen Werte \"", referenz.getEmpfaenger(), "\" und: \"",
+        anderer.getEmpfaenger(), "\" im Empfaenger gehoeren nicht zum selben Bundesland");
+    return fehlercode_;
+}
+
+int CompareContent::compare(const VerarbeitungsKontext& /*kontext*/, const QIMDaten& referenz,
+                            const QIMDaten& anderer) const {
+    const std::string& soll = (referenz.*getter_)();
+    const std::string& ist = (anderer.*getter_)();
+    if (soll == ist) {
+        return iface::kOk;
+    }
+    log(Level::Error, "Die angegebenen Werte \"", soll, "\" und: \"", ist, "\" in ", name_,
+        " sind nicht einheitlich");
+    return fehlercode_;
+}
+
+}  // namespace alvo::qim2
