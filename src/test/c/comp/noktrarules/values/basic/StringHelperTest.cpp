@@ -58,5 +58,19 @@ TEST(StringHelper, OnlyAnAbsolutePathHasATopElement) {
     EXPECT_EQ(ersterPfadteil("A/B"), "");
 }
 
+TEST(StringHelper, CutsAPathAtItsLastSlash) {
+    EXPECT_EQ(textVorLetztemSlash("a/b/c"), "a/b");
+    EXPECT_EQ(textNachLetztemSlash("a/b/c"), "c");
+    EXPECT_EQ(textVorLetztemSlash("abc"), "");
+    EXPECT_EQ(textNachLetztemSlash("abc"), "");
+}
+
+TEST(StringHelper, AppendsAListOfIntegers) {
+    std::vector<std::int32_t> liste{7};
+    zerlegeIntListe("1,-1", liste);
+    EXPECT_EQ(liste, (std::vector<std::int32_t>{7, 1, -1}));
+    EXPECT_THROW(zerlegeIntListe("1,", liste), boost::bad_lexical_cast);
+}
+
 }  // namespace
 }  // namespace noktrarules_27_0
