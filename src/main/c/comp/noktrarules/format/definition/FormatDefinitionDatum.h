@@ -18,9 +18,6 @@ public:
 
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
 
-    std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
-        return {};
-    }
     int getFormatTyp() const override;
 
     std::string konvertiere(const std::string& wert, const DarstellungsInformation& darstellung,

@@ -14,9 +14,6 @@ public:
 
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
 
-    std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
-        return {};
-    }
     int getFormatTyp() const override;
 
     /// Where the delivery has its own text for yes, any value but the empty one counts as yes.

@@ -14,9 +14,6 @@ public:
 
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
 
-    std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
-        return {};
-    }
     int getFormatTyp() const override;
 
     /// A value that is neither yes nor no stays as it is.

@@ -25,9 +25,6 @@ public:
 
     int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const override;
 
-    std::string getNullWert(const IMetaDataValidierung*, const DarstellungsInformation*) const override {
-        return {};
-    }
     int getFormatTyp() const override;
 
     /// Between the values of a closed list and their display texts, if the settings ask for it.

@@ -28,8 +28,10 @@ public:
 
     /// The empty text, or zero in the field's number format. `darstellung` holds raw settings and may be
     /// null.
-    virtual std::string getNullWert(const IMetaDataValidierung* meta,
-                                    const DarstellungsInformation* darstellung) const = 0;
+    virtual std::string getNullWert(const IMetaDataValidierung* /*meta*/,
+                                    const DarstellungsInformation* /*darstellung*/) const {
+        return {};
+    }
 
     /// A `FormatArt`; both kinds of enumeration answer `kFormatString`.
     virtual int getFormatTyp() const = 0;

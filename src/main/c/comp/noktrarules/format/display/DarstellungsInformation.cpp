@@ -19,6 +19,7 @@ DarstellungsInformation::DarstellungsInformation(char standardDezimalTrenner,
     : rohWerte_(roh.rohWerte_),
       standardDezimalTrenner_(standardDezimalTrenner),
       dezimalTrenner_(standardDezimalTrenner) {
+    // The usual case. No date is converted then, so nothing needs the year.
     if (rohWerte_.empty()) {
         return;
     }

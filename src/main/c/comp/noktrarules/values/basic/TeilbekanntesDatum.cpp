@@ -1,5 +1,6 @@
 #include "comp/noktrarules/values/basic/TeilbekanntesDatum.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
