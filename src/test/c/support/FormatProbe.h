@@ -4,14 +4,13 @@
 #include <string>
 
 #include "comp/base/Concat.h"
-#include "comp/noktrarules/control/support/DatenImpl.h"
-#include "comp/noktrarules/control/support/ErgebnisFacade.h"
 #include "comp/noktrarules/format/definition/FormatDefinitionFactory.h"
 #include "comp/noktrarules/format/display/DarstellungsInformation.h"
 #include "comp/noktrarules/meta/api/MetaBeschreibung.h"
 
 #include "support/FakeDefdatenSteuernummer.h"
 #include "support/FakeMetaData.h"
+#include "support/FormatPruefung.h"
 
 namespace support {
 
@@ -27,19 +26,10 @@ struct FormatProbe {
     FakeDefdatenSteuernummer defdaten;
     bool pelm = false;
 
-    /// The answer and each finding: "0" for a valid value, "1 key: text" for a formal error.
+    /// The answer and the finding: "0" for a valid value, "1 key: text" for a formal error.
     std::string pruefe(const std::string& wert) const {
-        using namespace noktrarules_27_0;
-        const IdentifierImpl feld("F", {1, 1}, kNichtVorhanden);
-        const DarstellungsInformation darstellung = ausgewertet();
-        const DatenImpl daten;
-        ErgebnisFacade ergebnis;
-        std::string antwort = std::to_string(format->pruefe(
-            {wert, &feld, &ergebnis, false, &darstellung, &defdaten, nullptr, &daten, pelm}, &meta));
-        for (const ErgebnisFacadeEintrag& eintrag : ergebnis.getEintraege()) {
-            antwort += alvo::concat(' ', eintrag.regelNummer, ": ", eintrag.text);
-        }
-        return antwort;
+        const auto [antwort, key, text] = pruefeFormatIn({ausgewertet(), &defdaten, pelm}, *format, wert);
+        return antwort == 0 ? "0" : alvo::concat(antwort, ' ', key, ": ", text);
     }
 
     std::string nachIntern(const std::string& wert) const {
@@ -51,7 +41,7 @@ struct FormatProbe {
 
     template <typename Typ>
     Typ eigenschaft(const std::string& schluessel) const {
-        return boost::any_cast<Typ>(format->getEigenschaft(schluessel));
+        return support::eigenschaft<Typ>(*format, schluessel);
     }
 
     noktrarules_27_0::DarstellungsInformation ausgewertet() const {
