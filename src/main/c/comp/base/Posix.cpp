@@ -18,6 +18,11 @@ std::tm toLocalTime(std::time_t time) {
     return local;
 }
 
+LocalZone localZone() {
+    tzset();
+    return {timezone, daylight != 0};
+}
+
 int processId() {
     return getpid();
 }

@@ -9,6 +9,14 @@ namespace alvo::posix {
 /// Throws `std::runtime_error` when the time cannot be converted.
 std::tm toLocalTime(std::time_t time);
 
+struct LocalZone {
+    /// How far its standard time is behind UTC.
+    long secondsWest;
+    bool hasDaylightSaving;
+};
+
+LocalZone localZone();
+
 int processId();
 
 /// Whether the existing file can be opened for writing and nobody holds a lock on it. Never waits.
