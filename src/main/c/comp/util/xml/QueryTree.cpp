@@ -10,9 +10,8 @@ namespace {
 
 constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 
-std::size_t deepestMatch(const XPathSteps& steps) {
-    const bool hasGap = std::ranges::count(steps, XPathStep::Kind::Gap, &XPathStep::kind) > 0;
-    return hasGap ? kUnlimited : steps.size();
+bool hasGap(const XPathSteps& steps) {
+    return std::ranges::count(steps, XPathStep::Kind::Gap, &XPathStep::kind) > 0;
 }
 
 /// The entries of the child paths within the match of `node` that is being read.
@@ -52,11 +51,12 @@ void QueryTree::addChildren(XmlQueryNode& node, const XPath& path) {
     for (const XPath& childPath : path.getChildren()) {
         XmlQueryNode& child = node.children.emplace_back();
         child.steps = XPath::concat(node.steps, XPath::parse(childPath.getText()));
+        child.settledSteps = hasGap(node.steps) ? 0 : node.steps.size();
         child.text = std::make_shared<const std::string>(childPath.getText());
         child.maxResults = childPath.getMaxResults() < 0 ? kUnlimited : childPath.getMaxResults();
         child.parent = &node;
 
-        maxDepth_ = std::max(maxDepth_, deepestMatch(child.steps));
+        maxDepth_ = std::max(maxDepth_, hasGap(child.steps) ? kUnlimited : child.steps.size());
         if (!child.steps.empty() && child.maxResults == kUnlimited) {
             stopWhenSatisfied_ = false;
         }
@@ -68,7 +68,8 @@ bool QueryTree::collectBelow(const XmlQueryNode& parent, const XPathSteps& eleme
                              const XmlKnoten::Value& value) {
     bool recorded = false;
     for (const XmlQueryNode& node : parent.children) {
-        const XPath::Match match = XPath::match(node.steps, elementPath);
+        const XPath::Match match = XPath::match(XPathStepsView(node.steps).subspan(node.settledSteps),
+                                                XPathStepsView(elementPath).subspan(node.settledSteps));
         if (match == XPath::kInsideMatch) {
             recorded |= collectBelow(node, elementPath, value);
         } else if (XmlKnoten* entry = match == XPath::kFullMatch ? entryWithRoom(node) : nullptr) {

@@ -14,6 +14,8 @@ namespace alvo::util::xml {
 struct XmlQueryNode {
     /// From the root of the document.
     XPathSteps steps;
+    /// How many of them are known to agree with whatever lies inside a match of the parent.
+    std::size_t settledSteps = 0;
     std::shared_ptr<const std::string> text;
     std::size_t maxResults = 0;
     std::vector<XmlQueryNode> children;
@@ -28,8 +30,8 @@ public:
     QueryTree(const QueryTree&) = delete;
     QueryTree& operator=(const QueryTree&) = delete;
 
-    /// False when no path can match an element or attribute that lies so many steps deep.
-    bool reaches(std::size_t depth) const { return depth <= maxDepth_; }
+    /// No path matches an element or attribute that lies more steps deep than this.
+    std::size_t maxDepth() const { return maxDepth_; }
 
     /// Records the value for every path that matches `elementPath` and has room. An element comes after all
     /// that it contains. Returns whether this was the last value that anybody asked for.

@@ -1,7 +1,6 @@
 #include "comp/util/xml/XPath.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "comp/base/Concat.h"
@@ -12,7 +11,6 @@ namespace alvo::util::xml {
 namespace {
 
 using Kind = XPathStep::Kind;
-using Steps = std::span<const XPathStep>;
 
 constexpr std::size_t npos = std::string_view::npos;
 
@@ -27,7 +25,7 @@ bool agree(const XPathStep& a, const XPathStep& b) {
 
 /// Fills a table row by row, because trying out what each gap takes costs exponential time. `row[c]` is the
 /// result for the pattern from step `p` on and the path from step `c` on.
-XPath::Match matchWithGaps(Steps pattern, Steps path) {
+XPath::Match matchWithGaps(XPathStepsView pattern, XPathStepsView path) {
     std::vector<XPath::Match> row(path.size() + 1, XPath::kInsideMatch);
     row.back() = XPath::kFullMatch;
     std::vector<XPath::Match> nextRow(row.size());
@@ -113,13 +111,13 @@ XPathSteps XPath::concat(XPathSteps first, const XPathSteps& second) {
     return first;
 }
 
-XPath::Match XPath::match(const XPathSteps& pattern, const XPathSteps& elementPath) {
+XPath::Match XPath::match(XPathStepsView pattern, XPathStepsView elementPath) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (i == elementPath.size()) {
             return kNoMatch;
         }
         if (eitherIsGap(pattern[i], elementPath[i])) {
-            return matchWithGaps(Steps(pattern).subspan(i), Steps(elementPath).subspan(i));
+            return matchWithGaps(pattern.subspan(i), elementPath.subspan(i));
         }
         if (!agree(pattern[i], elementPath[i])) {
             return kNoMatch;
@@ -128,7 +126,7 @@ XPath::Match XPath::match(const XPathSteps& pattern, const XPathSteps& elementPa
     return pattern.size() == elementPath.size() ? kFullMatch : kInsideMatch;
 }
 
-bool XPath::isFullMatch(const XPathSteps& pattern, const XPathSteps& elementPath) {
+bool XPath::isFullMatch(XPathStepsView pattern, XPathStepsView elementPath) {
     return match(pattern, elementPath) == kFullMatch;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct XPathStep {
 };
 
 using XPathSteps = std::vector<XPathStep>;
+using XPathStepsView = std::span<const XPathStep>;
 
 /// A tree of paths such as "/Noktra[1]/DatenTeil[1]/Nutzdatenblock" or "Empfaenger[1]/@id". Its root is the
 /// query set that one pass of `readXml` answers. A child path continues the path of its parent, so a leading
@@ -60,8 +62,8 @@ public:
     static XPathSteps concat(XPathSteps first, const XPathSteps& second);
 
     /// `kInsideMatch` when `elementPath` leads into an element that `pattern` matches.
-    static Match match(const XPathSteps& pattern, const XPathSteps& elementPath);
-    static bool isFullMatch(const XPathSteps& pattern, const XPathSteps& elementPath);
+    static Match match(XPathStepsView pattern, XPathStepsView elementPath);
+    static bool isFullMatch(XPathStepsView pattern, XPathStepsView elementPath);
 
 private:
     std::vector<XPath> children_;

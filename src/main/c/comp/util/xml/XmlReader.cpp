@@ -37,26 +37,17 @@ std::string_view encodingToForce(std::string_view text, std::string_view expecte
     return text.starts_with(kUtf8ByteOrderMark) || declaresEncoding(text) ? "" : kDefaultEncoding;
 }
 
-/// Has the reader report to the handlers of one pass, which it may outlive.
-class InstalledHandlers {
+/// Takes a handler off the reader, which may outlive it, however the scope is left.
+template <typename Action>
+class AtScopeEnd {
 public:
-    InstalledHandlers(SaxReader& reader, XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
-        : reader_(reader), encodingHandler_(encodingHandler) {
-        reader.setContentHandler(&handler);
-        reader.installAdvDocHandler(&encodingHandler);
-    }
-
-    ~InstalledHandlers() {
-        reader_.removeAdvDocHandler(&encodingHandler_);
-        reader_.setContentHandler(nullptr);
-    }
-
-    InstalledHandlers(const InstalledHandlers&) = delete;
-    InstalledHandlers& operator=(const InstalledHandlers&) = delete;
+    explicit AtScopeEnd(Action action) : action_(action) {}
+    ~AtScopeEnd() { action_(); }
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
 
 private:
-    SaxReader& reader_;
-    XmlEncodingHandler& encodingHandler_;
+    Action action_;
 };
 
 bool readProlog(XmlReaderContext& context, std::string_view text, std::string_view expectedEncoding) {
@@ -66,22 +57,26 @@ bool readProlog(XmlReaderContext& context, std::string_view text, std::string_vi
     if (const std::string_view encoding = encodingToForce(text, expectedEncoding); !encoding.empty()) {
         source.setEncoding(XmlChString(encoding).get());
     }
-    return context.reader->parseFirst(source, context.scanToken);
+
+    SaxReader& reader = context.reader.emplace();
+    XmlEncodingHandler encodingHandler(expectedEncoding);
+    reader.installAdvDocHandler(&encodingHandler);
+    const AtScopeEnd uninstall([&] {
+        reader.removeAdvDocHandler(&encodingHandler);
+        context.encodingDeclared = encodingHandler.isEncodingDeclared();
+    });
+    const bool more = reader.parseFirst(source, context.scanToken);
+    context.encoding = encodingHandler.getEncoding();
+    return more;
 }
 
-void parse(XmlReaderContext& context, std::string_view text, std::string_view expectedEncoding,
-           XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler) {
+void readElements(XmlReaderContext& context, XmlReaderHandler& handler) {
+    SaxReader& reader = *context.reader;
+    reader.setContentHandler(&handler);
+    const AtScopeEnd uninstall([&] { reader.setContentHandler(nullptr); });
+
     // A parser that has thrown cannot go on, so the flag stays down until the pass has ended well.
     bool more = std::exchange(context.moreToParse, false);
-
-    const bool isFirstPass = !context.reader;
-    SaxReader& reader = isFirstPass ? context.reader.emplace() : *context.reader;
-    const InstalledHandlers installed(reader, handler, encodingHandler);
-    if (isFirstPass) {
-        more = readProlog(context, text, expectedEncoding);
-        context.encoding = encodingHandler.getEncoding();
-        context.encodingDeclared = encodingHandler.isEncodingDeclared();
-    }
     while (more && !handler.isStopReached()) {
         handler.beginStep();
         more = reader.parseNext(context.scanToken);
@@ -117,20 +112,25 @@ XmlLeseErgebnis readXmlPass(const char* text, std::size_t length, const XPath& q
     XmlReaderContext& context = holder && holder->get() ? *holder->get() : ownContext.emplace();
     const std::string_view document(text, length);
     XmlReaderHandler handler(context, document, querySet, stopPath, transformations, output);
-    XmlEncodingHandler encodingHandler(expectedEncoding);
-    const auto declared = [&] { return context.encodingDeclared || encodingHandler.isEncodingDeclared(); };
+    if (ownContext) {
+        handler.skipUnreachableElements();
+    }
 
     try {
-        parse(context, document, expectedEncoding, handler, encodingHandler);
-        return {handler.takeEntries(), context.encoding, declared()};
+        if (!context.reader) {
+            context.moreToParse = readProlog(context, document, expectedEncoding);
+        }
+        readElements(context, handler);
+        return {handler.takeEntries(), context.encoding, context.encodingDeclared};
     } catch (const WrongEncodingException& error) {
-        return {XmlLeseErgebnis::kWrongEncoding, error.what(), declared()};
+        return {XmlLeseErgebnis::kWrongEncoding, error.what(), context.encodingDeclared};
     } catch (const xercesc::XMLException& error) {
         return {XmlLeseErgebnis::kPlatformError,
-                concat(kReadError, ". ", codeAndMessage(error.getCode(), error.getMessage())), declared()};
+                concat(kReadError, ". ", codeAndMessage(error.getCode(), error.getMessage())),
+                context.encodingDeclared};
     } catch (const xercesc::SAXParseException& error) {
         return {XmlLeseErgebnis::kParseError, concat(kReadError, " in ", positionAndMessage(error)),
-                handler.takeEntries(), context.encoding, declared()};
+                handler.takeEntries(), context.encoding, context.encodingDeclared};
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::bad_alloc();
     }

@@ -24,6 +24,12 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderContext& context, std::string_view t
     }
 }
 
+void XmlReaderHandler::skipUnreachableElements() {
+    if (stopSteps_.empty() && !transformer_) {
+        followedDepth_ = queries_.maxDepth();
+    }
+}
+
 void XmlReaderHandler::endPass() {
     if (transformer_) {
         transformer_->copyRest();
@@ -39,9 +45,14 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri)
 
 void XmlReaderHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
                                     const xercesc::Attributes& attributes) {
-    if (context_.openElements.size() == kMaxElementDepth) {
+    if (context_.openElements.size() + skippedElements_ == kMaxElementDepth) {
         context_.reader->refuse(
             concat("Elemente sind tiefer als ", kMaxElementDepth, " Ebenen verschachtelt"));
+    }
+    if (context_.openElements.size() == followedDepth_) {
+        ++skippedElements_;
+        namespaces_.reset();
+        return;
     }
     const std::string_view source = currentTag();
     std::string name = StrX(localName).str();
@@ -54,7 +65,7 @@ void XmlReaderHandler::startElement(const XMLCh*, const XMLCh* localName, const 
         return;
     }
     const StartTag tag(source);
-    if (queries_.reaches(context_.elementPath.size() + 1)) {
+    if (context_.elementPath.size() < queries_.maxDepth()) {
         collectAttributes(tag, attributes);
     }
     if (transformer_ && !stopReached_) {
@@ -63,14 +74,16 @@ void XmlReaderHandler::startElement(const XMLCh*, const XMLCh* localName, const 
 }
 
 void XmlReaderHandler::endElement(const XMLCh*, const XMLCh*, const XMLCh*) {
+    if (skippedElements_ > 0) {
+        --skippedElements_;
+        return;
+    }
     // An empty-element tag starts and ends in one step, which began before its content.
     const std::size_t start = context_.openElements.back().contentStart;
     const std::size_t end = std::max<std::size_t>(start, currentTag().data() - text_.data());
     const TextSlice content = text_.substr(start, end - start);
 
-    if (queries_.reaches(context_.elementPath.size())) {
-        collect(content);
-    }
+    collect(content);
     if (transformer_) {
         transformer_->endElement(context_.elementPath, content);
     }

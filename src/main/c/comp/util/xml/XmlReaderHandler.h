@@ -27,6 +27,10 @@ public:
     XmlReaderHandler(XmlReaderContext& context, std::string_view text, const XPath& querySet,
                      std::string_view stopPath, TransformationSet& transformations, std::string* output);
 
+    /// Saves the bookkeeping for elements that lie deeper than any path leads. A later pass on the same
+    /// context would miss them.
+    void skipUnreachableElements();
+
     void beginStep() { offsetBeforeStep_ = currentOffset(); }
     bool isStopReached() const { return stopReached_; }
     void endPass();
@@ -53,6 +57,9 @@ private:
     XPathSteps stopSteps_;
     bool stopReached_ = false;
     std::optional<Transformer> transformer_;
+    std::size_t followedDepth_ = kMaxElementDepth;
+    /// The open elements below `followedDepth_`.
+    std::size_t skippedElements_ = 0;
     /// The declarations of the element that is about to start.
     std::shared_ptr<NamespaceMap> namespaces_;
 };

@@ -38,13 +38,13 @@ std::string repeated(std::string_view text, int count) {
 }
 
 TEST(XmlReader, RecordsTheSourceTextAsItStands) {
+    // clang 14 crashes on a `_l9` literal within the braces of a vector in a table.
+    const char* content = "ä€\r\n&amp;<![CDATA[</a>]]><b/>"_l9;
     const struct {
         const char *xml, *path;
         Slices slices;
     } cases[] = {
-        {"<r>\r\n<a>ä€\r\n&amp;<![CDATA[</a>]]><b/></a\r\n></r>"_l9,
-         "r/a",
-         {"ä€\r\n&amp;<![CDATA[</a>]]><b/>"_l9}},
+        {"<r>\r\n<a>ä€\r\n&amp;<![CDATA[</a>]]><b/></a\r\n></r>"_l9, "r/a", {content}},
         {"<r><a/><a></a><a x='>'> </a></r>", "r/a", {"", "", " "}},
         {"<r><a>1</a><b/><p:a xmlns:p='u'>2</p:a><a>3</a></r>", "r/a[2]", {"2"}},
         {"<r><b><a>1</a></b><b><a>2</a><a>3</a></b><a>4</a></r>", "//a[1]", {"1", "2", "4"}},
@@ -150,6 +150,14 @@ TEST(XmlReader, AStoppedPassIsContinuedUntilItFails) {
     EXPECT_TRUE(second.hasEncodingDeclaration());
 
     EXPECT_FALSE(pass("").hasValues(0));
+}
+
+TEST(XmlReader, AContinuedPassKnowsTheOpenElementsAndEndsWithTheDocument) {
+    const std::string xml = "<r><a><b>1</b><b>2</b></a></r>";
+    XmlReaderContextHolder holder;
+    readXml(xml.data(), xml.size(), XPath(), "r/a/b[2]", &holder, "");
+    EXPECT_EQ(readXml(xml.data(), xml.size(), XPath("r/a/b[2]"), "", &holder, "").getText(0), "2");
+    EXPECT_FALSE(readXml(xml.data(), xml.size(), XPath("r"), "", &holder, "").hasValues(0));
 }
 
 TEST(XmlReader, ADeclaredEncodingMustBeTheExpectedOne) {
