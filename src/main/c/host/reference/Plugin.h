@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comp/base/Posix.h"
+#include "host/api/Services.h"
+#include "host/reference/Einstellungen.h"
+
+namespace alvo::host {
+
+/// A plug-in library, loaded and initialised. Services, and all else that came from it, must be gone before
+/// it is.
+class Plugin : private plugin2::iface::IPluginRegistrierung {
+public:
+    struct Versionen {
+        std::string produkt;
+        std::string datei;
+        std::string mindestensHost;
+    };
+
+    struct Registrierung {
+        int serviceTyp;
+        std::string factoryName;
+        std::string datenart;
+        plugin2::iface::ServiceInformation information;
+    };
+
+    /// Throws `HostError` when the file is no plug-in or refuses to start.
+    explicit Plugin(const std::string& pfad);
+
+    const Versionen& getVersionen() const { return versionen_; }
+    const std::vector<Registrierung>& getRegistrierungen() const { return registrierungen_; }
+    std::vector<int> getTypen() const;
+
+    /// Creates the service through the export that was registered for it; throws `HostError` when there is
+    /// none.
+    template <typename Service>
+    std::unique_ptr<Service> createService(const Einstellungen& einstellungen = {}) const {
+        const auto factory =
+            find<Service*(plugin2::iface::IHostKontext*)>(getFactoryName(Service::kServiceTyp));
+        return std::unique_ptr<Service>(factory(new Einstellungen(einstellungen)));
+    }
+
+    /// Throws `HostError` when the library has no such export.
+    template <typename Function>
+    Function* find(const std::string& name) const {
+        return reinterpret_cast<Function*>(findSymbol(name));
+    }
+
+private:
+    void setVersionen(const std::string& produkt, const std::string& datei,
+                      const std::string& mindestensHost) override;
+    void registriereService(int serviceTyp, const std::string& factoryName, const std::string& datenart,
+                            const plugin2::iface::ServiceInformation& information) override;
+
+    const std::string& getFactoryName(int serviceTyp) const;
+    void* findSymbol(const std::string& name) const;
+
+    std::string pfad_;
+    posix::SharedLibrary library_;
+    Versionen versionen_;
+    std::vector<Registrierung> registrierungen_;
+};
+
+}  // namespace alvo::host

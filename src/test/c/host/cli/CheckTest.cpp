@@ -1,0 +1,129 @@
+#include "comp/base/Clock.h"
+#include "comp/base/Latin9.h"
+#include "host/cli/HostProgram.h"
+
+#include "support/Transfer.h"
+
+namespace support {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using Check = HostProgram;
+
+std::vector<std::string> fehlerIds(const ProgramResult& result) {
+    return textsOf(result.out, "FachlicheFehlerId");
+}
+
+TEST_F(Check, AcceptsTheValidExamples) {
+    for (const char* name :
+         {"voranmeldung", "dauerfristverlaengerung", "sondervorauszahlung", "mehrere-bloecke"}) {
+        const ProgramResult result = host({"check", example(name)});
+        EXPECT_EQ(result.status, 0) << name;
+        EXPECT_THAT(result.out, HasSubstr("<Erfolg/>")) << name;
+        EXPECT_EQ(result.err, "code 0: success\n") << name;
+    }
+}
+
+TEST_F(Check, FindsTheMistakesOfTheFaultyExample) {
+    const ProgramResult result = host({"check", example("fehlerhaft")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(textsOf(result.out, "Feldidentifikator"), ElementsAre("Kz66", "Steuernummer", "Kz35"));
+    EXPECT_THAT(result.out, HasSubstr("ungültige Steuernummer"_l9));
+}
+
+TEST_F(Check, NamesTheFieldOfAFindingByItsPlaceInTheDocument) {
+    const ProgramResult result = check(transfer(gueltig().ohne("Kz36")));
+    EXPECT_EQ(codeOf(result), 610001002);
+    EXPECT_THAT(textsOf(result.out, "Feldidentifikator"), ElementsAre("Kz35"));
+    EXPECT_THAT(fehlerIds(result), ElementsAre("110085065"));
+    EXPECT_THAT(
+        textsOf(result.out, "Text"),
+        ElementsAre(HasSubstr("$/Noktra[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/Anmeldungssteuern[1]"
+                              "/Steuerfall[1]/Umsatzsteuervoranmeldung[1]/Kz35[1]$")));
+}
+
+TEST_F(Check, TheResultCodeDecidesTheExitStatus) {
+    const std::string valid = transfer(gueltig());
+    const Block niedersachsen{gueltig().mit("Steuernummer", "2324081508151").xml(), "2", "2324"};
+    const std::string zukunft = transfer(gueltig().mit("Jahr", std::to_string(alvo::localNow().year + 2)));
+    const struct {
+        const char* label;
+        std::string document;
+        int code;
+        int status;
+        std::vector<std::string> options = {};
+    } cases[] = {
+        {"valid", valid, 0, 0},
+        {"a year to come", zukunft, 610001002, 1},
+        {"the same, asking for hints alone", zukunft, 610001003, 0, {"--no-errors"}},
+        {"errors that the document does not list",
+         zukunft,
+         610001002,
+         1,
+         {"--max-errors", "0", "--no-hints"}},
+        {"empty payload", transfer({Block{""}}), 610001001, 3},
+        {"ticket twice", transfer({Block{}, Block{}}), 610001865, 3},
+        {"two header versions", transfer({Block{}, Block{.ticket = "2", .headerVersion = "11"}}), 610001866,
+         3},
+        {"two federal states", transfer({Block{}, niedersachsen}), 610001867, 3},
+        {"no XML", "Kz81=100", 610301006, 3},
+        {"nothing", "", 610301006, 3},
+        {"UTF-8", ersetzt(valid, "ISO-8859-15", "UTF-8"), 610301006, 3},
+        {"header text outside the character set", transfer({Block{.ticket = "&#322;"}}), 610301006, 3},
+        {"no block", transfer(std::vector<Block>{}), 610301006, 3},
+        {"two payloads", ersetzt(valid, "</Nutzdaten>", "</Nutzdaten><Nutzdaten/>"), 610301109, 3},
+        {"no data part", "<Noktra/>", 610301252, 3},
+    };
+    for (const auto& [label, document, code, status, options] : cases) {
+        const ProgramResult result = check(document, options);
+        EXPECT_EQ(codeOf(result), code) << label << '\n' << result.err;
+        EXPECT_EQ(result.status, status) << label;
+        EXPECT_EQ(result.out.empty(), status == 3) << label;
+    }
+}
+
+TEST_F(Check, ComparesTheReturnWithItsEnvelope) {
+    EXPECT_THAT(fehlerIds(check(transfer({Block{.empfaenger = "9182"}}))), ElementsAre("80"));
+    EXPECT_THAT(fehlerIds(check(transfer(gueltig().mit("Kz09", "11111")))), ElementsAre("89"));
+    EXPECT_THAT(fehlerIds(check(transfer(gueltig().mit("Kz09", "11111")), {"--maker-id", "11111"})),
+                IsEmpty());
+    EXPECT_THAT(fehlerIds(check(transfer(gueltig().mitAttributen("art='LStA' version='201401'")))),
+                ElementsAre("170", "150"));
+}
+
+TEST_F(Check, OptionsLimitWhatIsReported) {
+    const std::string document = transfer(Anmeldung().mit("Jahr", "2999").mit("Zeitraum", "01"));
+    EXPECT_THAT(fehlerIds(check(document, {"--max-errors", "08"})), testing::SizeIs(8));
+    EXPECT_THAT(textsOf(check(document).out, "FachlicheHinweisId"), ElementsAre("11085134"));
+    EXPECT_THAT(check(document, {"--max-hints", "0"}).out, Not(HasSubstr("<Hinweis>")));
+    EXPECT_THAT(check(document, {"--no-hints"}).out, Not(HasSubstr("<Hinweis>")));
+    // No field of this return is marked for the first page, so only the formal check is left.
+    EXPECT_EQ(check(transfer(gueltig().ohne("Kz36")), {"--first-page-only"}).status, 0);
+    EXPECT_EQ(check(transfer(gueltig().mit("Kz36", "x")), {"--first-page-only"}).status, 1);
+}
+
+TEST_F(Check, TheLogIsUtf8AndAPayloadCannotForgeItsLines) {
+    const Block block{.ticket = "Müller\ncode 0: success"_l9};
+    EXPECT_EQ(check(transfer({block, block})).err,
+              "error: Nutzdatenticket M\xC3\xBCller\n    code 0: success kommt mehrfach vor\n"
+              "code 610001865: a payload ticket occurs twice\n");
+    EXPECT_THAT(check(transfer(gueltig()), {"--log-level", "debug"}).err,
+                HasSubstr("debug: 1 of 1 blocks checked"));
+}
+
+TEST_F(Check, MasterDataCanListTheKnownTaxOffices) {
+    const std::string eingebaut =
+        sandbox.read(ALVO_SOURCE_DIR "/src/main/c/host/reference/resources/stammdaten.toml");
+    sandbox.write("mit.toml", "bekannte_finanzaemter = [9181]\n" + eingebaut);
+    sandbox.write("ohne.toml", "bekannte_finanzaemter = [9182]\n" + eingebaut);
+    EXPECT_THAT(fehlerIds(check(transfer(gueltig()), {"--master-data", "mit.toml"})), IsEmpty());
+    EXPECT_THAT(fehlerIds(check(transfer(gueltig()), {"--master-data", "ohne.toml"})),
+                ElementsAre("ungueltigeSteuernummer"));
+}
+
+}  // namespace
+}  // namespace support
