@@ -18,8 +18,7 @@ SaxReader::SaxReader() {
     setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     setErrorHandler(&handler_);
 
-    // Any DTD handler has `entityDecl` called. A declaration handler would hear of entities too, but for its
-    // sake the platform prints every content model, recursively, and a long one overflows the stack.
+    // Any DTD handler has `entityDecl` called, which unlike a declaration handler hears of every entity.
     setDTDHandler(&handler_);
 
     // The reader shows its locator only to a content handler, at the start of a document.
