@@ -20,15 +20,15 @@ const std::set<std::string>& containerSchluessel() {
 
 MetaContainer::MetaContainer(const MetaContainerBeschreibung& beschreibung)
     : entity_(&containerSchluessel()), kennzahlenAusErsterZeile_(beschreibung.kennzahlenAusErsterZeile) {
-    const std::string& pfad = entity_.speichere(KEY_PfadName, leseText(beschreibung.pfadName));
-    entity_.setWert(KEY_Name, textNachLetztemSlash(pfad));
+    entity_.setWert(KEY_PfadName, leseText(beschreibung.pfadName));
+    entity_.setWert(KEY_Name, textNachLetztemSlash(beschreibung.pfadName));
     if (beschreibung.maxIndex != 0) {
         entity_.setWert(KEY_MaxIndex, long{beschreibung.maxIndex});
     }
     if (beschreibung.maxUSB != kOhneUsb) {
         entity_.setWert(KEY_MaxUSB, long{beschreibung.maxUSB});
     }
-    entity_.speichere<const IMetaFeld*>(KEY_USBIndexFeld, nullptr);
+    entity_.setWert(KEY_USBIndexFeld, static_cast<const IMetaFeld*>(nullptr));
 }
 
 const std::string& MetaContainer::getName() const {

@@ -2,6 +2,7 @@
 
 #include "comp/noktrarules/control/api/IXMLReader.h"
 #include "comp/noktrarules/control/api/IXMLWriter.h"
+#include "comp/noktrarules/format/definition/FormatDefinitionFactory.h"
 #include "comp/noktrarules/meta/mapping/QuelldatenartBeschreibung.h"
 #include "comp/noktrarules/meta/model/Abfrage.h"
 #include "comp/noktrarules/meta/model/MetaContainer.h"
@@ -118,7 +119,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartBeschreibung* beschreibun
     for (const auto& jeder : container_) {
         jeder->setListen();
     }
-    schliesseAufbauAb(*beschreibung, entity_.speichere(KEY_UsbIndexFelderNamen, verbindeUsbIndexFelder()));
+    schliesseAufbauAb(*beschreibung, verbindeUsbIndexFelder());
     speichereEigenschaften(*beschreibung);
 }
 
@@ -130,9 +131,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibu
     if (zielDatenart == nullptr) {
         throw tabellenFehler("Die Zieldatenart fehlt.");
     }
-    besucheTabellen(felder, [this](const auto& eintrag) {
-        felder_.fuegeHinzu(std::make_unique<MetaFeld>(this, eintrag), {});
-    });
+    besucheTabellen(felder, [this](const auto& eintrag) { felder_.fuegeHinzu(erzeugeFeld(eintrag), {}); });
     schliesseAufbauAb({.dezimaltrenner = beschreibung.getDezimaltrenner(),
                        .istQuelldatenart = true,
                        .datenart = beschreibung.getDatenart().c_str(),
@@ -163,9 +162,20 @@ void MetaDatenartVZApp::baueContainer(const MetaContainerBeschreibung& beschreib
     containerNachPfad_.emplace(beschreibung.pfadName, container);
 }
 
+std::unique_ptr<MetaFeld> MetaDatenartVZApp::erzeugeFeld(const MetaFeldBeschreibung& beschreibung) {
+    auto& format = formate_[{beschreibung.formatArt, beschreibung.formatParameter}];
+    if (!format && beschreibung.formatParameter != nullptr) {
+        format = createFormatDefinition(beschreibung.formatArt, beschreibung.formatParameter);
+    }
+    if (!format) {
+        throw tabellenFehler("Das Feld '", beschreibung.pfadName, "' hat kein Format.");
+    }
+    return std::make_unique<MetaFeld>(this, beschreibung, *format);
+}
+
 void MetaDatenartVZApp::baueFeld(const MetaFeldBeschreibung& beschreibung) {
     MetaContainer& container = getElternContainer(beschreibung.pfadName);
-    auto neu = std::make_unique<MetaFeld>(this, beschreibung);
+    auto neu = erzeugeFeld(beschreibung);
     neu->setzeMaxIndices();
 
     const MetaContainer* wurzel = neu->getWurzelContainer();
@@ -249,6 +259,7 @@ void MetaDatenartVZApp::speichereEigenschaften(const MetaDatenartBeschreibung& b
     entity_.setWert(KEY_QIServletname, leseText(beschreibung.qiServletname));
     entity_.setWert(KEY_QIHostname, leseText(beschreibung.qiHostname));
     entity_.setWert(KEY_VZFuerDatumsErgaenzung, metaDataValidierung_->getVZFuerDatumsErgaenzung());
+    entity_.setWert(KEY_UsbIndexFelderNamen, metaDataValidierung_->getUsbIndexFelderNamen());
     entity_.setWert(KEY_ContainerListe,
                     std::vector<const IMetaContainer*>(wurzelContainer_.begin(), wurzelContainer_.end()));
     const char* const* bedingungen = beschreibung.applikationsBedingungen;

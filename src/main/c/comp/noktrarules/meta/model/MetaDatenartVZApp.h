@@ -101,13 +101,13 @@ public:
     static inline const std::string KEY_EinfuelldatenAusVorjahr = "EinfuelldatenAusVorjahr";
     static inline const std::string KEY_DatenuebernahmeInnerhalbVonVZ = "DatenuebernahmeInnerhalbVonVZ";
 
-    /// The lists of tables end with a null entry, and all three pointers may be null. A container must follow
-    /// its parent, and fields and rules must lie in containers; tables that are broken throw
-    /// `std::runtime_error`.
+    /// The lists of tables end with a null entry, and the last three pointers may be null. The field tables
+    /// must outlive the data type. A container must follow its parent, and fields and rules must lie in
+    /// containers; broken tables throw `std::runtime_error`.
     MetaDatenartVZApp(const MetaDatenartBeschreibung* beschreibung, const MetaFeldBeschreibung* const* felder,
                       const MetaRegelBeschreibung* const* regeln, const MetaContainerBeschreibung* container);
 
-    /// A source data type, which has fields only. The first three arguments must outlive it.
+    /// A source data type, which has fields only. All arguments must outlive it.
     MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibung, const IMetaDatenartVZApp* zielDatenart,
                       IQuelldatenartDefinition* definition, const MetaFeldBeschreibung* const* felder);
 
@@ -156,6 +156,7 @@ private:
 
     // The build: MetaDatenartAufbau.cpp
     void baueContainer(const MetaContainerBeschreibung& beschreibung);
+    std::unique_ptr<MetaFeld> erzeugeFeld(const MetaFeldBeschreibung& beschreibung);
     void baueFeld(const MetaFeldBeschreibung& beschreibung);
     void baueRegel(const MetaRegelBeschreibung& beschreibung);
     MetaContainer& getElternContainer(std::string_view pfad);
@@ -200,6 +201,8 @@ private:
     std::vector<MetaContainer*> wurzelContainer_;
     NachText<MetaContainer*> containerNachPfad_;
 
+    /// Fields with the same kind and parameter record share one format.
+    std::map<std::pair<FormatArt, const void*>, std::unique_ptr<const IFormatDefinition>> formate_;
     FeldVerzeichnis felder_;
     std::vector<const MetaFeld*> pflichtfelder_;
     std::map<std::string, WertZuordnung> wertZuordnungen_;

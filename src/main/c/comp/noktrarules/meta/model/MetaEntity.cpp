@@ -4,12 +4,6 @@
 
 namespace noktrarules_27_0 {
 
-MetaEntity::MetaEntity(const std::set<std::string>* erlaubteSchluessel)
-    : erlaubteSchluessel_(erlaubteSchluessel) {
-    // With room for every key, no value ever moves.
-    werte_.reserve(erlaubteSchluessel->size());
-}
-
 const std::string& MetaEntity::getName() const {
     static const std::string name = "MetaEntity";
     return name;
@@ -41,14 +35,14 @@ const std::string& MetaEntity::erlaubterSchluessel(const std::string& schluessel
     return *erlaubt;
 }
 
-boost::any& MetaEntity::platzFuer(const std::string& schluessel) {
+const boost::any& MetaEntity::setWert(const std::string& schluessel, boost::any wert) {
     const std::string* erlaubt = &erlaubterSchluessel(schluessel);
     for (Eintrag& eintrag : werte_) {
         if (eintrag.schluessel == erlaubt) {
-            return eintrag.wert;
+            return eintrag.wert = std::move(wert);
         }
     }
-    return werte_.emplace_back(Eintrag{erlaubt, {}}).wert;
+    return werte_.emplace_front(Eintrag{erlaubt, std::move(wert)}).wert;
 }
 
 SchluesselNichtDefiniertException::SchluesselNichtDefiniertException(const std::string& schluessel,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <forward_list>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "comp/noktrarules/meta/api/IMetaEntity.h"
 
@@ -13,7 +13,8 @@ namespace noktrarules_27_0 {
 class MetaEntity final : public IMetaEntity {
 public:
     /// The set is shared by a whole class and must outlive the store.
-    explicit MetaEntity(const std::set<std::string>* erlaubteSchluessel);
+    explicit MetaEntity(const std::set<std::string>* erlaubteSchluessel)
+        : erlaubteSchluessel_(erlaubteSchluessel) {}
     MetaEntity(const MetaEntity&) = delete;
     MetaEntity& operator=(const MetaEntity&) = delete;
 
@@ -24,16 +25,11 @@ public:
     /// Null for a key that was never set, allowed or not.
     const boost::any* sucheWert(const std::string& schluessel) const;
 
-    void setWert(const std::string& schluessel, boost::any wert) { platzFuer(schluessel) = std::move(wert); }
+    /// Answers the stored value.
+    const boost::any& setWert(const std::string& schluessel, boost::any wert);
 
-    /// As `setWert`, for an owner that wants to read the value again without key and cast.
-    template <typename Wert>
-    const Wert& speichere(const std::string& schluessel, Wert wert) {
-        return *boost::unsafe_any_cast<Wert>(&(platzFuer(schluessel) = std::move(wert)));
-    }
-
-    /// Throws `SchluesselNichtDefiniertException` for a key that is not allowed, as do all of the above but
-    /// `sucheWert`.
+    /// Like `getWert` and `setWert`, throws `SchluesselNichtDefiniertException` for a key that is not
+    /// allowed.
     void pruefeSchluessel(const std::string& schluessel) const { erlaubterSchluessel(schluessel); }
 
 private:
@@ -43,11 +39,9 @@ private:
     };
 
     const std::string& erlaubterSchluessel(const std::string& schluessel) const;
-    boost::any& platzFuer(const std::string& schluessel);
 
     const std::set<std::string>* erlaubteSchluessel_;
-    std::vector<Eintrag>
-        werte_;  // For so few keys a plain list is quicker to build and to search than a map.
+    std::forward_list<Eintrag> werte_;  // Smaller than a map, and for so few keys no slower.
 };
 
 class SchluesselNichtDefiniertException : public std::runtime_error {

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "comp/noktrarules/format/definition/Feldtypen.h"
-#include "comp/noktrarules/format/definition/FormatDefinitionFactory.h"
 #include "comp/noktrarules/format/definition/FormatDefinitionString.h"
 #include "comp/noktrarules/meta/model/Abfrage.h"
 #include "comp/noktrarules/meta/model/MetaContainer.h"
@@ -63,26 +62,41 @@ const std::set<std::string>& feldSchluessel() {
     return menge;
 }
 
-std::vector<unsigned long> lesePflichtIndices(const std::uint32_t* indices, std::uint32_t anzahl) {
-    if (anzahl != 0 && indices == nullptr) {
-        throw tabellenFehler("Eine Liste von Pflichtindizes fehlt.");
+/// A property that is a member of the descriptor.
+template <typename Typ>
+struct Eigenschaft {
+    const std::string* schluessel;
+    Typ MetaFeldBeschreibung::*wert;
+};
+
+constexpr Eigenschaft<const char*> kTexte[] = {
+    {&MetaFeld::KEY_EingefuegtKennzeichen, &MetaFeldBeschreibung::eingefuegtKennzeichen},
+    {&MetaFeld::KEY_UniqueName, &MetaFeldBeschreibung::uniqueName},
+    {&MetaFeld::KEY_PfadName, &MetaFeldBeschreibung::pfadName},
+    {&MetaFeld::KEY_FormatKennzeichen, &MetaFeldBeschreibung::formatKennzeichen},
+    {&MetaFeld::KEY_Sonderdruck, &MetaFeldBeschreibung::sonderdruck},
+    {&MetaFeld::KEY_VordruckZeilennummer, &MetaFeldBeschreibung::vordruckZeilennummer},
+    {&MetaFeld::KEY_DruckText, &MetaFeldBeschreibung::druckText},
+    {&MetaFeld::KEY_OberflaechenText, &MetaFeldBeschreibung::oberflaechenText},
+};
+
+constexpr Eigenschaft<bool> kMarken[] = {
+    {&MetaFeld::KEY_ErsteSeiteFeld, &MetaFeldBeschreibung::ersteSeiteFeld},
+    {&MetaFeld::KEY_GlobalesFeld, &MetaFeldBeschreibung::globalesFeld},
+    {&MetaFeld::KEY_NutzdatenFeld, &MetaFeldBeschreibung::nutzdatenFeld},
+};
+
+const MetaFeldBeschreibung& geprueft(const MetaFeldBeschreibung& feld) {
+    if (std::ranges::any_of(kTexte, [&](const auto& text) { return feld.*text.wert == nullptr; }) ||
+        (feld.anzahlPflichtfeld != 0 && feld.pflichtfeld == nullptr) ||
+        (feld.anzahlVordruckPflichtfeld != 0 && feld.vordruckPflichtfeld == nullptr)) {
+        throw tabellenFehler("Zum Feld ", feld.id, " fehlt eine Angabe.");
     }
-    return {indices, indices + anzahl};
+    return feld;
 }
 
-bool giltFuerAlle(const std::vector<unsigned long>& pflichtIndices) {
-    return std::ranges::count(pflichtIndices, kBeliebigerIndex) != 0;
-}
-
-std::unique_ptr<const IFormatDefinition> erzeugeFormat(const MetaFeldBeschreibung& beschreibung) {
-    std::unique_ptr<const IFormatDefinition> format;
-    if (beschreibung.formatParameter != nullptr) {
-        format = createFormatDefinition(beschreibung.formatArt, beschreibung.formatParameter);
-    }
-    if (!format) {
-        throw tabellenFehler("Das Feld '", beschreibung.pfadName, "' hat kein Format.");
-    }
-    return format;
+bool giltFuerAlle(std::span<const std::uint32_t> pflichtIndices) {
+    return std::ranges::count(pflichtIndices, std::uint32_t{kBeliebigerIndex}) != 0;
 }
 
 /// An unsigned number of 32 bits with an optional sign; a minus wraps around.
@@ -121,67 +135,85 @@ MetaFeld::FormCodes leseFormCodes(const char* text) {
 
 }  // namespace
 
-MetaFeld::MetaFeld(const MetaDatenartVZApp* datenart, const MetaFeldBeschreibung& beschreibung)
+MetaFeld::MetaFeld(const MetaDatenartVZApp* datenart, const MetaFeldBeschreibung& beschreibung,
+                   const IFormatDefinition& format)
     : datenart_(datenart),
-      entity_(&feldSchluessel()),
-      pfadName_(entity_.speichere(KEY_PfadName, leseText(beschreibung.pfadName))),
-      name_(entity_.speichere(KEY_Name, pfadName_.substr(pfadName_.rfind('/') + 1))),
-      uniqueName_(entity_.speichere(KEY_UniqueName, leseText(beschreibung.uniqueName))),
-      validierungsNummer_(beschreibung.id),
-      pflichtIndices_(lesePflichtIndices(beschreibung.pflichtfeld, beschreibung.anzahlPflichtfeld)),
-      vordruckPflichtIndices_(
-          lesePflichtIndices(beschreibung.vordruckPflichtfeld, beschreibung.anzahlVordruckPflichtfeld)),
-      format_(erzeugeFormat(beschreibung)) {
-    entity_.setWert(KEY_EingefuegtKennzeichen, leseText(beschreibung.eingefuegtKennzeichen));
-    entity_.setWert(KEY_FormatKennzeichen, leseText(beschreibung.formatKennzeichen));
-    entity_.setWert(KEY_Sonderdruck, leseText(beschreibung.sonderdruck));
-    entity_.setWert(KEY_VordruckZeilennummer, leseText(beschreibung.vordruckZeilennummer));
-    entity_.setWert(KEY_DruckText, leseText(beschreibung.druckText));
-    entity_.setWert(KEY_OberflaechenText, leseText(beschreibung.oberflaechenText));
-    entity_.setWert(KEY_Pflichtfeld, giltFuerAlle(pflichtIndices_));
-    entity_.setWert(KEY_VordruckPflichtfeld, giltFuerAlle(vordruckPflichtIndices_));
-    entity_.setWert(KEY_ErsteSeiteFeld, beschreibung.ersteSeiteFeld);
-    entity_.setWert(KEY_GlobalesFeld, beschreibung.globalesFeld);
-    entity_.setWert(KEY_NutzdatenFeld, beschreibung.nutzdatenFeld);
-    entity_.setWert(KEY_KZ, leseFormCodes(beschreibung.kz));
-    entity_.setWert(KEY_SB, leseFormCodes(beschreibung.sb));
-    entity_.setWert(KEY_MaxZeile, long{beschreibung.maxZeile});
-    entity_.setWert(KEY_ValidierungsNummer, validierungsNummer_);
-    speichereLaengen();
-}
-
-MetaFeld::~MetaFeld() = default;
-
-// Texts and closed enumerations answer the lengths that a value can really have, not the declared ones.
-void MetaFeld::speichereLaengen() {
-    const auto* text = dynamic_cast<const FormatDefinitionString*>(format_.get());
-    if (text == nullptr) {
-        return;
-    }
-    if (getFeldtyp() == kTypString) {
-        entity_.speichere<int>(KEY_MinLaenge, text->getMinLaenge());
-        entity_.speichere<int>(KEY_MaxLaenge, text->getMaxLaenge());
-    } else if (getFeldtyp() == kTypEnumeration) {
-        std::set<int> laengen;
-        for (const std::string& wert : lese<std::vector<std::string>>(*this, KEY_EnumerationWerte)) {
-            laengen.insert(static_cast<int>(wert.size()));
-        }
-        entity_.setWert(KEY_MinLaenge, laengen.empty() ? 0 : *laengen.begin());
-        entity_.setWert(KEY_MaxLaenge, laengen.empty() ? 0 : *laengen.rbegin());
-    }
-}
+      beschreibung_(geprueft(beschreibung)),
+      format_(&format),
+      pfadName_(beschreibung.pfadName),
+      name_(pfadName_.substr(pfadName_.rfind('/') + 1)),
+      uniqueName_(beschreibung.uniqueName),
+      entity_(&feldSchluessel()) {}
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     if (const boost::any* wert = entity_.sucheWert(schluessel)) {
         return *wert;
     }
-    if (istFormatSchluessel(schluessel)) {
-        return format_->getEigenschaft(schluessel);
+    if (boost::any wert = ermittleWert(schluessel); !wert.empty()) {
+        return entity_.setWert(schluessel, std::move(wert));
+    }
+    return istFormatSchluessel(schluessel) ? format_->getEigenschaft(schluessel)
+                                           : entity_.getWert(schluessel);
+}
+
+// Empty for a key that the field does not answer itself.
+boost::any MetaFeld::ermittleWert(const std::string& schluessel) const {
+    for (const auto& text : kTexte) {
+        if (schluessel == *text.schluessel) {
+            return std::string(beschreibung_.*text.wert);
+        }
+    }
+    for (const auto& marke : kMarken) {
+        if (schluessel == *marke.schluessel) {
+            return beschreibung_.*marke.wert;
+        }
+    }
+    if (schluessel == KEY_Name) {
+        return name_;
+    }
+    if (schluessel == KEY_Pflichtfeld || schluessel == KEY_VordruckPflichtfeld) {
+        return giltFuerAlle(schluessel == KEY_Pflichtfeld ? getPflichtIndices()
+                                                          : getVordruckPflichtIndices());
+    }
+    if (schluessel == KEY_KZ || schluessel == KEY_SB) {
+        return leseFormCodes(schluessel == KEY_KZ ? beschreibung_.kz : beschreibung_.sb);
+    }
+    if (schluessel == KEY_MinLaenge || schluessel == KEY_MaxLaenge) {
+        return ermittleLaenge(schluessel);
+    }
+    if (schluessel == KEY_MaxZeile) {
+        return long{beschreibung_.maxZeile};
+    }
+    if (schluessel == KEY_MaxIndices && !maxIndices_.empty()) {
+        return maxIndices_;
+    }
+    if (schluessel == KEY_ValidierungsNummer) {
+        return getValidierungsNummer();
     }
     if (schluessel == KEY_DezimalTrenner) {
         return datenart_->getWert(MetaDatenartVZApp::KEY_Dezimaltrenner);
     }
-    return entity_.getWert(schluessel);
+    return {};
+}
+
+// Texts and closed enumerations answer the lengths that a value can really have, not the declared ones.
+boost::any MetaFeld::ermittleLaenge(const std::string& schluessel) const {
+    const bool max = schluessel == KEY_MaxLaenge;
+    if (getFeldtyp() == kTypEnumeration) {
+        std::set<int> laengen;
+        for (const std::string& wert : lese<std::vector<std::string>>(*this, KEY_EnumerationWerte)) {
+            laengen.insert(static_cast<int>(wert.size()));
+        }
+        if (laengen.empty()) {
+            return 0;
+        }
+        return max ? *laengen.rbegin() : *laengen.begin();
+    }
+    const auto* text = dynamic_cast<const FormatDefinitionString*>(format_);
+    if (text != nullptr && getFeldtyp() == kTypString) {
+        return max ? text->getMaxLaenge() : text->getMinLaenge();
+    }
+    return format_->getEigenschaft(schluessel);
 }
 
 bool MetaFeld::istFormatSchluessel(std::string_view schluessel) {
@@ -218,7 +250,7 @@ const std::string& MetaFeld::sucheFormCode(const std::string& schluessel, unsign
         }
     }
     static const std::string keiner;
-    const auto& codes = lese<FormCodes>(entity_, schluessel);
+    const auto& codes = lese<FormCodes>(*this, schluessel);
     const auto code = codes.find({ersterIndex, letzterIndex});
     return code != codes.end() ? code->second : keiner;
 }
@@ -240,15 +272,15 @@ void MetaFeld::setzeMaxIndices() {
             maxIndices.push_back(*maxIndex);
         }
     }
-    maxIndices.push_back(lese<long>(entity_, KEY_MaxZeile));
-    maxIndices_ = &entity_.speichere(KEY_MaxIndices, std::move(maxIndices));
+    maxIndices.push_back(beschreibung_.maxZeile);
+    maxIndices_ = std::move(maxIndices);
 }
 
 const std::vector<long>& MetaFeld::getMaxIndices() const {
-    if (maxIndices_ == nullptr) {
+    if (maxIndices_.empty()) {
         throw boost::bad_any_cast();
     }
-    return *maxIndices_;
+    return maxIndices_;
 }
 
 int MetaFeld::getVZJahr() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "comp/noktrarules/meta/api/IMetaFeld.h"
@@ -20,7 +20,10 @@ struct ValidType {
     enum Value { kNichtGeprueft = 0 };
 };
 
-/// A field of a data type, with the format definition that it owns.
+/// A field of a data type.
+///
+/// Most properties of most fields are never asked for, and boxing them all would dominate the start of the
+/// process. `getWert` therefore makes each on first use, so a field is read by one thread at a time.
 class MetaFeld final : public IMetaFeld {
 public:
     /// Kennzahlen or Sachbereiche by the first and the last index of an identifier.
@@ -63,9 +66,9 @@ public:
     /// Not an allowed key.
     static inline const std::string KEY_Vordruck = "Vordruck";
 
-    /// The data type owns the field. A descriptor without a format throws `std::runtime_error`.
-    MetaFeld(const MetaDatenartVZApp* datenart, const MetaFeldBeschreibung& beschreibung);
-    ~MetaFeld() override;
+    /// All three must outlive the field. A broken descriptor throws `std::runtime_error`.
+    MetaFeld(const MetaDatenartVZApp* datenart, const MetaFeldBeschreibung& beschreibung,
+             const IFormatDefinition& format);
 
     const std::set<std::string>* getErlaubteSchluessel() const override {
         return entity_.getErlaubteSchluessel();
@@ -81,12 +84,16 @@ public:
 
     const std::string& getUniqueName() const { return uniqueName_; }
     const std::string& getPfadName() const { return pfadName_; }
-    int getValidierungsNummer() const { return validierungsNummer_; }
-    const IFormatDefinition* getFormatDefinition() const { return format_.get(); }
+    int getValidierungsNummer() const { return beschreibung_.id; }
+    const IFormatDefinition* getFormatDefinition() const { return format_; }
 
     /// The first indices at which the field is demanded; 0 stands for all.
-    const std::vector<unsigned long>& getPflichtIndices() const { return pflichtIndices_; }
-    const std::vector<unsigned long>& getVordruckPflichtIndices() const { return vordruckPflichtIndices_; }
+    std::span<const std::uint32_t> getPflichtIndices() const {
+        return {beschreibung_.pflichtfeld, beschreibung_.anzahlPflichtfeld};
+    }
+    std::span<const std::uint32_t> getVordruckPflichtIndices() const {
+        return {beschreibung_.vordruckPflichtfeld, beschreibung_.anzahlVordruckPflichtfeld};
+    }
 
     /// Works out "MaxIndices" from the containers on the field's path, which must all exist.
     void setzeMaxIndices();
@@ -103,7 +110,8 @@ public:
 private:
     static bool istFormatSchluessel(std::string_view schluessel);
     const std::string& getFeldtyp() const;
-    void speichereLaengen();
+    boost::any ermittleWert(const std::string& schluessel) const;
+    boost::any ermittleLaenge(const std::string& schluessel) const;
     const std::string& sucheFormCode(const std::string& schluessel, unsigned long ersterIndex,
                                      unsigned long letzterIndex) const;
 
@@ -122,18 +130,13 @@ private:
     int getLaengeFuerDarstellung(const DarstellungsInformation& roh, const std::string& schluessel) const;
 
     const MetaDatenartVZApp* datenart_;
-    MetaEntity entity_;
-
-    // These live in the store.
-    const std::string& pfadName_;
-    const std::string& name_;
-    const std::string& uniqueName_;
-    const std::vector<long>* maxIndices_ = nullptr;
-
-    int validierungsNummer_;
-    std::vector<unsigned long> pflichtIndices_;
-    std::vector<unsigned long> vordruckPflichtIndices_;
-    std::unique_ptr<const IFormatDefinition> format_;
+    const MetaFeldBeschreibung& beschreibung_;
+    const IFormatDefinition* format_;
+    std::string pfadName_;
+    std::string name_;
+    std::string uniqueName_;
+    std::vector<long> maxIndices_;
+    mutable MetaEntity entity_;
 };
 
 }  // namespace noktrarules_27_0

@@ -182,12 +182,12 @@ int MetaFeld::getLaengeFuerDarstellung(const DarstellungsInformation& roh,
     const DarstellungsInformation darstellung = erzeugeDarstellungsInformation(&roh);
     const bool max = schluessel == KEY_MaxLaenge;
 
-    if (const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format_.get())) {
+    if (const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format_)) {
         const std::string& format = bereich->getDatumsFormat();
         return max ? darstellung.getMaxLaengeDatumBereich(format, bereich->getBereichTrenner())
                    : darstellung.getMinLaengeDatumBereich(format, bereich->getBereichTrenner());
     }
-    if (const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format_.get())) {
+    if (const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format_)) {
         return max ? darstellung.getMaxLaengeDatum(datum->getDatumsFormat())
                    : darstellung.getMinLaengeDatum(datum->getDatumsFormat());
     }

@@ -29,7 +29,7 @@ bool hatEinheitlicheUsb(const IdentifierMenge& menge) {
 }
 
 /// Every value of the field in one occurrence of its top-level container.
-IdentifierImpl alleZeilen(const MetaFeld& feld, unsigned long ersterIndex, std::int32_t usbIndex) {
+IdentifierImpl alleZeilen(const MetaFeld& feld, std::uint32_t ersterIndex, std::int32_t usbIndex) {
     IndexListe indices(feld.getMaxIndices().size(), kBeliebigerIndex);
     indices.front() = static_cast<std::int32_t>(ersterIndex);
     return {feld.getUniqueName(), std::move(indices), usbIndex};
@@ -103,7 +103,7 @@ bool MetaDatenartVZApp::istAbgedeckt(const IdentifierMenge& muster, const Identi
 IdentifierMenge MetaDatenartVZApp::alleVordruckPflichtIdentifier() const {
     IdentifierMenge pflicht;
     for (const MetaFeld* feld : pflichtfelder_) {
-        for (const unsigned long index : feld->getVordruckPflichtIndices()) {
+        for (const std::uint32_t index : feld->getVordruckPflichtIndices()) {
             pflicht.insert(alleZeilen(*feld, index, kNichtVorhanden));
         }
     }
@@ -120,7 +120,7 @@ IdentifierMenge MetaDatenartVZApp::vordruckPflichtIdentifierFuerContainer(const 
         if (wurzel == nullptr || wurzel->getName() != container) {
             continue;
         }
-        for (const unsigned long index : feld->getVordruckPflichtIndices()) {
+        for (const std::uint32_t index : feld->getVordruckPflichtIndices()) {
             if (gefragt == kBeliebigerIndex) {
                 pflicht.insert(alleZeilen(*feld, index, usbIndex));
             } else if (index == kBeliebigerIndex || index == gefragt) {
