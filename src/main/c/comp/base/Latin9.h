@@ -116,7 +116,19 @@ inline constexpr auto kStorage = [] {
 }  // namespace alvo::latin9
 
 /// `"März"_l9` is the literal in ISO-8859-15. Like a plain literal it is a static, zero-terminated array.
+#if defined(__clang__) && __clang_major__ < 16
+// With the standard form below, these versions may crash on a literal in the braced list of a vector.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+template <typename Char, Char... utf8>
+constexpr const auto& operator""_l9() {
+    constexpr Char source[] = {utf8..., 0};
+    return alvo::latin9::detail::kStorage<alvo::latin9::detail::Literal(source)>.bytes;
+}
+#pragma clang diagnostic pop
+#else
 template <alvo::latin9::detail::Literal literal>
 constexpr const auto& operator""_l9() {
     return alvo::latin9::detail::kStorage<literal>.bytes;
 }
+#endif

@@ -81,37 +81,13 @@ TEST_F(NutzdatenSchema, AContainerHasTheCataloguesFieldsInTheirOrder) {
 }
 
 TEST_F(NutzdatenSchema, JudgesEveryFieldLikeTheFormalCheck) {
-    const Texte proben{"",
-                       "0",
-                       "1",
-                       "-1",
-                       "-0",
-                       "+1",
-                       "01",
-                       "12",
-                       "13",
-                       "44",
-                       "45",
-                       "0.00",
-                       "-0.00",
-                       "-0.01",
-                       "1.5",
-                       "01.00",
-                       "99999999999.99",
-                       "100000000000.00",
-                       "-9999999999999",
-                       "-10000000000000",
-                       "1899",
-                       "2015",
-                       "20151231",
-                       "20151301",
-                       "74931",
-                       "74931****",
-                       "74931*a*b*c*d*e",
-                       "a\nb",
-                       "a\tb",
-                       "€ ß"_l9,
-                       "a\u00A0b"_l9};
+    // clang-format off
+    const char* const proben[] = {
+        "", "0", "1", "-1", "-0", "+1", "01", "12", "13", "44", "45", "-9999999999999", "-10000000000000",
+        "0.00", "-0.00", "-0.01", "1.5", "01.00", "99999999999.99", "100000000000.00",
+        "1899", "2015", "20151231", "20151301", "74931", "74931****", "74931*a*b*c*d*e",
+        "a\nb", "a\tb", "€ ß"_l9, "a\u00A0b"_l9};
+    // clang-format on
     for (const auto& [uniqueName, feld] :
          boost::any_cast<rules::MetaDatenartVZApp::Felder>(validator.getMetaDaten()->getWert("Felder"))) {
         const std::string container = letzterTeil(containerVon(uniqueName));
@@ -122,7 +98,7 @@ TEST_F(NutzdatenSchema, JudgesEveryFieldLikeTheFormalCheck) {
         const support::Anmeldung basis =
             support::gueltig(andererSteuerfall ? container : support::kVoranmeldung);
 
-        Texte werte = proben;
+        Texte werte(std::begin(proben), std::end(proben));
         const boost::any& maxLaenge = feld->getWert("MaxLaenge");
         const std::size_t laenge = maxLaenge.type() == typeid(int) ? boost::any_cast<int>(maxLaenge)
                                                                    : boost::any_cast<long>(maxLaenge);
