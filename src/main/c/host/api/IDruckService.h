@@ -18,7 +18,8 @@ class ALVO_API IDruckklassenRegistrierung {
 public:
     virtual ~IDruckklassenRegistrierung() = default;
 
-    /// Takes over the allocator. It replaces an earlier one of that name.
+    /// Takes over the allocator. It replaces an earlier one of that name. The host must delete it, and
+    /// release all that it created, before it unloads the plug-in.
     virtual void registriere(const std::string& name, print2::ObjectAllocator* allocator) = 0;
 };
 

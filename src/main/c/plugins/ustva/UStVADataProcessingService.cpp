@@ -1,13 +1,30 @@
 #include "plugins/ustva/UStVADataProcessingService.h"
 
 #include "comp/alvoqim2/Log.h"
+#include "comp/alvoqim2/print/attendants/BasicIteratorAttendant.h"
+#include "comp/alvoqim2/print/attendants/PropertyPublisherAttendant.h"
+#include "comp/alvoqim2/print/conditions/Bedingung_nichtFuerFABestimmt.h"
 #include "comp/alvoqim2/result/ErgebnisXml.h"
 #include "comp/alvoqim2/services/TransferReader.h"
 #include "plugins/ustva/UStVAProcessingSteps.h"
+#include "plugins/ustva/UStVAVorbereitung.h"
 
 namespace alvo::ustva {
 
 using qim2::PrintUtils;
+
+namespace {
+
+void registriereDruckklassen(iface::IDruckklassenRegistrierung& registrierung) {
+    using namespace print2;
+    registrierung.registriere("AllocatorUStVAVorbereitung", new AllocatorUStVAVorbereitung);
+    registrierung.registriere("AllocatorBasicIteratorAttendant", new AllocatorBasicIteratorAttendant);
+    registrierung.registriere("AllocatorPropertyPublisherAttendant", new AllocatorPropertyPublisherAttendant);
+    registrierung.registriere("AllocatorBedingung_nichtFuerFABestimmt",
+                              new AllocatorBedingung_nichtFuerFABestimmt);
+}
+
+}  // namespace
 
 UStVADataProcessingService::UStVADataProcessingService(rules::IQIValidator& validator,
                                                        const unsigned char* druckvorlage,
@@ -42,6 +59,7 @@ int UStVADataProcessingService::druckeVorgang(iface::IVorgang& vorgang, const if
     std::string seitenbeschreibung;
     const bool entpackt = PrintUtils::getPageDescription(getKontext(), druckvorlage_, druckvorlageLaenge_,
                                                          beschreibung_, seitenbeschreibung);
+    registriereDruckklassen(druckService.getRegistrierung());
     if (!entpackt) {
         qim2::log(qim2::Level::Error, "Die Druckvorlage \"", beschreibung_.dateiname,
                   "\" konnte nicht entpackt werden");
