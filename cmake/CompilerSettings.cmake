@@ -18,6 +18,8 @@ endif()
 
 if(ALVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The coverage that guides the programs in fuzz/. All others link to the sanitizers' empty hooks.
+    add_compile_options(-fsanitize=fuzzer-no-link)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
