@@ -9,8 +9,9 @@ using alvo::concat;
 std::string Block::xml() const {
     return concat("<Nutzdatenblock>\n<NutzdatenHeader version=\"", headerVersion, "\"><NutzdatenTicket>",
                   ticket, "</NutzdatenTicket><Empfaenger id=\"F\">", empfaenger,
-                  "</Empfaenger></NutzdatenHeader>\n<Nutzdaten>", nutzdaten,
-                  "</Nutzdaten>\n</Nutzdatenblock>\n");
+                  "</Empfaenger><Hersteller><ProduktName>Buchhaltung</ProduktName>"
+                  "<ProduktVersion>1.0</ProduktVersion></Hersteller></NutzdatenHeader>\n<Nutzdaten>",
+                  nutzdaten, "</Nutzdaten>\n</Nutzdatenblock>\n");
 }
 
 std::string transfer(const std::vector<Block>& bloecke, const std::string& prolog) {

@@ -11,6 +11,13 @@ namespace xpressive = boost::xpressive;
 
 struct Regex::Compiled {
     xpressive::cregex regex;
+
+    /// Kept for its work space, which costs more to set up than most matches do.
+    mutable xpressive::cmatch treffer;
+
+    bool match(std::string_view text) const {
+        return xpressive::regex_match(text.begin(), text.end(), treffer, regex);
+    }
 };
 
 Regex::Regex(std::string_view muster) {
@@ -29,15 +36,14 @@ const Regex& Regex::cached(std::string_view muster) {
 }
 
 bool Regex::matches(std::string_view text) const {
-    return xpressive::regex_match(text.begin(), text.end(), compiled_->regex);
+    return compiled_->match(text);
 }
 
 std::optional<std::vector<std::string>> Regex::groups(std::string_view text) const {
-    xpressive::cmatch treffer;
-    if (!xpressive::regex_match(text.begin(), text.end(), treffer, compiled_->regex)) {
+    if (!compiled_->match(text)) {
         return std::nullopt;
     }
-    return std::vector<std::string>(treffer.begin(), treffer.end());
+    return std::vector<std::string>(compiled_->treffer.begin(), compiled_->treffer.end());
 }
 
 }  // namespace noktrarules_27_0

@@ -8,7 +8,7 @@
 
 namespace noktrarules_27_0 {
 
-/// A compiled regular expression. It is always matched against the whole text.
+/// A compiled regular expression. It is always matched against the whole text, by one thread at a time.
 ///
 /// The engine backtracks, and recurses once per repetition of a group such as `(a|bc)+`. Bound the length of
 /// outside input before it meets such a pattern.
