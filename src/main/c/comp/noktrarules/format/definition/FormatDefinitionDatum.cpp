@@ -104,9 +104,9 @@ bool FormatDefinitionDatum::istZuFrueh(std::int32_t datum) const {
 
 int FormatDefinitionDatum::melde(std::string_view key, int code, const std::string& format,
                                  const FormalPruefungsKontext& kontext) const {
-    return meldeFormalenFehler(
-        key, ersetzeAlle(getFormalenFehlerText(code, kontext), getFormatPlatzhalter(), fuerMeldung(format)),
-        kontext);
+    const std::string vorlage = getFormalenFehlerText(code, kontext);
+    return meldeFormalenFehler(key, ersetzeAlle(vorlage, getFormatPlatzhalter(), fuerMeldung(format)),
+                               kontext);
 }
 
 }  // namespace noktrarules_27_0

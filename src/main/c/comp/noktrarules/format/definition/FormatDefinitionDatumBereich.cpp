@@ -70,10 +70,11 @@ std::string FormatDefinitionDatumBereich::konvertiere(const std::string& wert,
         return wert;
     }
     const std::string& format = getDatumsFormat();
-    return nachDarstellung
-               ? darstellung.konvertiereDatumBereichNachDarstellung(wert, format, bereichTrenner_,
-                                                                    bereichsArt_)
-               : darstellung.konvertiereDatumBereichNachIntern(wert, format, bereichTrenner_, bereichsArt_);
+    if (nachDarstellung) {
+        return darstellung.konvertiereDatumBereichNachDarstellung(wert, format, bereichTrenner_,
+                                                                  bereichsArt_);
+    }
+    return darstellung.konvertiereDatumBereichNachIntern(wert, format, bereichTrenner_, bereichsArt_);
 }
 
 }  // namespace noktrarules_27_0

@@ -1,6 +1,7 @@
 #include "comp/noktrarules/format/definition/FormatDefinitionJaNein.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "comp/noktrarules/control/messages/FormaleFehler.h"
 #include "comp/noktrarules/format/definition/Feldtypen.h"
@@ -47,22 +48,17 @@ int FormatDefinitionJaNein::getFormatTyp() const {
 std::string FormatDefinitionJaNein::konvertiere(const std::string& wert,
                                                 const DarstellungsInformation& darstellung,
                                                 bool nachDarstellung, const IDefdatenSteuernummer*) const {
-    const auto uebersetze = [&](const std::string& intern,
-                                const std::string& dargestellt) -> const std::string* {
-        if (dargestellt == DarstellungsInformation::kNichtGesetzt ||
-            wert != (nachDarstellung ? intern : dargestellt)) {
-            return nullptr;
-        }
-        return nachDarstellung ? &dargestellt : &intern;
-    };
     if (wert.empty()) {
         return wert;
     }
-    if (const std::string* ja = uebersetze(wertWahr_, darstellung.getWertWahr())) {
-        return *ja;
+    for (const auto& [intern, dargestellt] : {std::tie(wertWahr_, darstellung.getWertWahr()),
+                                              std::tie(wertFalsch_, darstellung.getWertFalsch())}) {
+        const std::string& von = nachDarstellung ? intern : dargestellt;
+        if (wert == von && dargestellt != DarstellungsInformation::kNichtGesetzt) {
+            return nachDarstellung ? dargestellt : intern;
+        }
     }
-    const std::string* nein = uebersetze(wertFalsch_, darstellung.getWertFalsch());
-    return nein != nullptr ? *nein : wert;
+    return wert;
 }
 
 }  // namespace noktrarules_27_0

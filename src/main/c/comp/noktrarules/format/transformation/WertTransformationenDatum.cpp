@@ -39,8 +39,8 @@ std::string schreibeUm(std::string_view wert, std::string_view quellFormat, std:
         }
         jahr = toString(bisher + 1);
     }
-    return ersetzeAlle(ersetzeAlle(ersetzeAlle(std::string(zielFormat), "dd", tag), "MM", monat), "yyyy",
-                       jahr);
+    const std::string mitTag = ersetzeAlle(std::string(zielFormat), "dd", tag);
+    return ersetzeAlle(ersetzeAlle(mitTag, "MM", monat), "yyyy", jahr);
 }
 
 }  // namespace
@@ -54,8 +54,7 @@ std::string WertTransformationDatum::transformiereWert(const std::string& wert,
     return schreibeUm(wert, formatVon(quelle), formatVon(ziel), information.konvertierungsart);
 }
 
-const WertTransformation::Konvertierungsarten& WertTransformationDatum::getErlaubteKonvertierungsarten()
-    const {
+auto WertTransformationDatum::getErlaubteKonvertierungsarten() const -> const Konvertierungsarten& {
     static const Konvertierungsarten arten{NONE, FOLGE_JAHR, KONSTANTE_ZUORDNUNG};
     return arten;
 }

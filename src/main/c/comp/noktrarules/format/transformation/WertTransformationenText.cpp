@@ -32,8 +32,7 @@ std::string WertTransformationString::transformiereWert(const std::string& wert,
     return maxLaenge < 0 ? wert : wert.substr(0, maxLaenge);
 }
 
-const WertTransformation::Konvertierungsarten& WertTransformationString::getErlaubteKonvertierungsarten()
-    const {
+auto WertTransformationString::getErlaubteKonvertierungsarten() const -> const Konvertierungsarten& {
     static const Konvertierungsarten arten{NONE, KONSTANTE_ZUORDNUNG, TRUNCATE};
     return arten;
 }
@@ -70,8 +69,7 @@ std::string WertTransformationEnumeration::transformiereWert(const std::string& 
     return eintrag == zuordnung.end() ? wert : eintrag->second;
 }
 
-const WertTransformation::Konvertierungsarten& WertTransformationEnumeration::getErlaubteKonvertierungsarten()
-    const {
+auto WertTransformationEnumeration::getErlaubteKonvertierungsarten() const -> const Konvertierungsarten& {
     static const Konvertierungsarten arten{NONE, KONSTANTE_ZUORDNUNG, WERTE_ZUORDNUNG};
     return arten;
 }

@@ -98,8 +98,7 @@ std::string WertTransformationZahl::transformiereWert(const std::string& wert,
     return ersetzeZeichen(ergebnis, kKomma, zielTrenner);
 }
 
-const WertTransformation::Konvertierungsarten& WertTransformationZahl::getErlaubteKonvertierungsarten()
-    const {
+auto WertTransformationZahl::getErlaubteKonvertierungsarten() const -> const Konvertierungsarten& {
     static const Konvertierungsarten arten{
         NONE,      VORZEICHEN_WECHSEL,
         RUNDEN,    RUNDEN_UND_VORZEICHEN_WECHSEL,

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "comp/noktrarules/format/verifier/Pruefziffern.h"
-#include "comp/noktrarules/format/verifier/Ziffern.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

@@ -1,8 +1,8 @@
 #include "comp/noktrarules/format/verifier/KurzdatumVerifier.h"
 
-#include "comp/noktrarules/format/verifier/Ziffern.h"
 #include "comp/noktrarules/values/basic/Kalender.h"
 #include "comp/noktrarules/values/basic/NichtVorhanden.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

@@ -1,6 +1,6 @@
 #include "comp/noktrarules/format/verifier/Pruefziffern.h"
 
-#include "comp/noktrarules/format/verifier/Ziffern.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

@@ -2,7 +2,7 @@
 
 #include "comp/noktrarules/control/api/IDefdatenSteuernummer.h"
 #include "comp/noktrarules/format/verifier/SteuernummerVerifier.h"
-#include "comp/noktrarules/format/verifier/Ziffern.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

@@ -6,7 +6,7 @@
 #include "comp/base/Latin9.h"
 #include "comp/noktrarules/control/api/IDefdatenSteuernummer.h"
 #include "comp/noktrarules/format/verifier/Pruefziffern.h"
-#include "comp/noktrarules/format/verifier/Ziffern.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

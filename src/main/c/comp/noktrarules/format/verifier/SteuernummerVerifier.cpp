@@ -8,9 +8,9 @@
 #include "comp/noktrarules/control/api/IDefdatenSteuernummer.h"
 #include "comp/noktrarules/control/messages/FehlerLookup.h"
 #include "comp/noktrarules/format/verifier/SteuernummerVerfahren.h"
-#include "comp/noktrarules/format/verifier/Ziffern.h"
 #include "comp/noktrarules/values/basic/Regex.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "comp/base/Ascii.h"
-#include "comp/noktrarules/format/verifier/Ziffern.h"
 #include "comp/noktrarules/format/verifier/ustid/UstIdNrValidatorRegistry.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

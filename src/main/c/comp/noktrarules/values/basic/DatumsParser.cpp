@@ -4,12 +4,12 @@
 #include <array>
 #include <stdexcept>
 
-#include "comp/base/Ascii.h"
 #include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
 #include "comp/noktrarules/values/basic/DatumsFormat.h"
 #include "comp/noktrarules/values/basic/Kalender.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 
@@ -40,10 +40,10 @@ const Token* tokenAmAnfang(std::string_view format) {
 
 std::optional<std::int16_t> zahlAmAnfang(std::string_view wert, std::size_t stellen, int maxZahl) {
     const std::string_view ziffern = wert.substr(0, stellen);
-    if (ziffern.size() < stellen || !std::ranges::all_of(ziffern, alvo::ascii::isDigit)) {
+    if (!istZiffernfolge(ziffern, stellen)) {
         return std::nullopt;
     }
-    const int zahl = zuIntStrikt(ziffern);
+    const int zahl = zahlenWert(ziffern);
     return zahl <= maxZahl ? std::optional(static_cast<std::int16_t>(zahl)) : std::nullopt;
 }
 

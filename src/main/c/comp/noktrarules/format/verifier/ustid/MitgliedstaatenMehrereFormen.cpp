@@ -2,9 +2,9 @@
 
 #include "comp/base/Concat.h"
 #include "comp/noktrarules/format/verifier/Pruefziffern.h"
-#include "comp/noktrarules/format/verifier/Ziffern.h"
 #include "comp/noktrarules/format/verifier/ustid/Mitgliedstaaten.h"
 #include "comp/noktrarules/values/basic/Kalender.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "comp/noktrarules/format/verifier/Pruefziffern.h"
-#include "comp/noktrarules/format/verifier/Ziffern.h"
 #include "comp/noktrarules/values/basic/Kalender.h"
 #include "comp/noktrarules/values/basic/NichtVorhanden.h"
+#include "comp/noktrarules/values/basic/Ziffern.h"
 
 namespace noktrarules_27_0 {
 

@@ -12,9 +12,12 @@ struct Eintrag {
 };
 
 template <typename Validator>
-constexpr Eintrag kEintrag{Validator::kLaenderkennung, []() -> std::unique_ptr<IUstIdNrValidator> {
-                               return std::make_unique<Validator>();
-                           }};
+std::unique_ptr<IUstIdNrValidator> erzeuge() {
+    return std::make_unique<Validator>();
+}
+
+template <typename Validator>
+constexpr Eintrag kEintrag{Validator::kLaenderkennung, erzeuge<Validator>};
 
 constexpr Eintrag kMitgliedstaaten[] = {
     kEintrag<AustriaValidator>,     kEintrag<BelgienValidator>,    kEintrag<BulgarienValidator>,
