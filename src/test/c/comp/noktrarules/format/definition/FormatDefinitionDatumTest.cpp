@@ -12,10 +12,12 @@ namespace noktrarules_27_0 {
 namespace {
 
 using support::eigenschaft;
+using support::nachDarstellung;
+using support::nachIntern;
 using support::pruefeFormat;
 using testing::HasSubstr;
 
-const support::DarstellungsWerte kDeutsch = support::datumsLayout("TMJ", ".", "/", "j");
+const support::Pruefumgebung kDeutsch{support::datumsLayout("TMJ", ".", "/", "j")};
 
 class Datumsformate : public testing::Test {
 protected:
@@ -33,7 +35,7 @@ TEST_F(Datumsformate, CheckValuesInTheLayoutOfTheDelivery) {
         const IFormatDefinition& format;
         std::string key;
         std::vector<std::string> werte;
-        support::DarstellungsWerte darstellung = {};
+        support::Pruefumgebung umgebung = {};
     } cases[] = {
         {tag, "", {"20151231", "20160229", "19000101"}},
         {tag,
@@ -43,7 +45,7 @@ TEST_F(Datumsformate, CheckValuesInTheLayoutOfTheDelivery) {
         {tag, "", {"1.2.2015", "01.02.2015"}, kDeutsch},
         {tag, "datumFormatFalsch", {"20150201", "1.2.2015.", "1.2.15"}, kDeutsch},
         {jahr, "", {"2015", "1400"}},
-        {jahr, "datumFormatFalsch", {"15", "+015", "20155"}},
+        {jahr, "datumFormatFalsch", {"15", "+015", "20155", "0000", "0015", "1399"}},
         {tagUndMonat, "", {"28.02."}},
         {tagUndMonat, "datumFormatFalsch", {"29.02.", "28.02"}},
         {tagUndMonat, "", {"1.2", "1.2."}, kDeutsch},
@@ -59,9 +61,9 @@ TEST_F(Datumsformate, CheckValuesInTheLayoutOfTheDelivery) {
         {winter, "", {"01.12. - 29.02."}},
         {winter, "datumBereichFormatFalsch", {"01.01. - 29.02.", " - "}},
     };
-    for (const auto& [format, key, werte, darstellung] : cases) {
+    for (const auto& [format, key, werte, umgebung] : cases) {
         for (const std::string& wert : werte) {
-            EXPECT_EQ(pruefeFormat(format, wert, darstellung).key, key) << wert.substr(0, 40);
+            EXPECT_EQ(pruefeFormat(format, wert, umgebung).key, key) << wert.substr(0, 40);
         }
     }
 }
@@ -79,12 +81,12 @@ TEST_F(Datumsformate, MessagesShowTheExpectedLayoutInGermanLetters) {
 TEST_F(Datumsformate, ADateCheckLogsAtDebugLevel) {
     support::RecordingLogger logger;
     logger.levels = {"debug"};
-    support::pruefeFormatIn({.logger = &logger}, jahr, "2015");
+    pruefeFormat(jahr, "2015", {.logger = &logger});
     EXPECT_THAT(logger.lines, testing::ElementsAre("debug: Validiere Datum <###> ."));
 }
 
 TEST_F(Datumsformate, ConvertBothWaysAndLeaveTheEmptyValueAlone) {
-    const DarstellungsInformation iso = support::darstellung(support::datumsLayout("JMT", "-", "/"));
+    const support::Pruefumgebung iso{support::datumsLayout("JMT", "-", "/")};
     const struct {
         const IFormatDefinition& format;
         const char* intern;
@@ -96,8 +98,8 @@ TEST_F(Datumsformate, ConvertBothWaysAndLeaveTheEmptyValueAlone) {
         {bereich, "", ""},
     };
     for (const auto& [format, intern, dargestellt] : cases) {
-        EXPECT_EQ(format.konvertiere(intern, iso, true, nullptr), dargestellt);
-        EXPECT_EQ(format.konvertiere(dargestellt, iso, false, nullptr), intern);
+        EXPECT_EQ(nachDarstellung(format, intern, iso), dargestellt);
+        EXPECT_EQ(nachIntern(format, dargestellt, iso), intern);
     }
 }
 

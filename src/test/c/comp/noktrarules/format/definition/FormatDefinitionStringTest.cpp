@@ -6,6 +6,8 @@ namespace noktrarules_27_0 {
 namespace {
 
 using support::eigenschaft;
+using support::nachDarstellung;
+using support::nachIntern;
 using support::pruefeFormat;
 using Texte = std::vector<std::string>;
 
@@ -17,7 +19,7 @@ constexpr FormatParameterString kNummer{2, 9, 2, 9, "\\d+", "'$Feld.Wert$' in '$
 constexpr FormatParameterEnumeration kZeitraum{"Falsch.", kWerte, kNamen};
 constexpr FormatParameterNichtAbgeschlosseneEnumeration kVorschlag{3, kWerte};
 
-const support::DarstellungsWerte kMitNamen{{"KonvertiereEnumerationen", "j"}};
+const support::Pruefumgebung kMitNamen{.einstellungen = {{"KonvertiereEnumerationen", "j"}}};
 
 TEST(FormatDefinitionString, TestsPatternThenLineBreaksThenLength) {
     const FormatDefinitionString name(kName);
@@ -66,13 +68,12 @@ TEST(FormatDefinitionString, ADeliveryMayUseTheDisplayTextsOfAClosedList) {
     EXPECT_EQ(pruefeFormat(zeitraum, "Januar", kMitNamen).key, "");
     EXPECT_EQ(pruefeFormat(zeitraum, "01", kMitNamen).text, "Falsch.");
 
-    const DarstellungsInformation mitNamen = support::darstellung(kMitNamen);
-    EXPECT_EQ(zeitraum.konvertiere("02", mitNamen, true, nullptr), "Februar");
-    EXPECT_EQ(zeitraum.konvertiere("Februar", mitNamen, false, nullptr), "02");
-    EXPECT_EQ(zeitraum.konvertiere("41", mitNamen, true, nullptr), "41");
-    EXPECT_EQ(zeitraum.konvertiere("Mai", mitNamen, false, nullptr), "Mai");
-    EXPECT_EQ(zeitraum.konvertiere("02", support::darstellung(), true, nullptr), "02");
-    EXPECT_EQ(FormatDefinitionString(kVorschlag).konvertiere("02", mitNamen, true, nullptr), "02");
+    EXPECT_EQ(nachDarstellung(zeitraum, "02", kMitNamen), "Februar");
+    EXPECT_EQ(nachIntern(zeitraum, "Februar", kMitNamen), "02");
+    EXPECT_EQ(nachDarstellung(zeitraum, "41", kMitNamen), "41");
+    EXPECT_EQ(nachIntern(zeitraum, "Mai", kMitNamen), "Mai");
+    EXPECT_EQ(nachDarstellung(zeitraum, "02"), "02");
+    EXPECT_EQ(nachDarstellung(FormatDefinitionString(kVorschlag), "02", kMitNamen), "02");
 
     const FormatDefinitionString ohneNamen(FormatParameterEnumeration{"Falsch.", kWerte});
     EXPECT_EQ(pruefeFormat(ohneNamen, "01", kMitNamen).key, "");

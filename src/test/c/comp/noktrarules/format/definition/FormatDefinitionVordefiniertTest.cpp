@@ -1,18 +1,24 @@
-#include <gmock/gmock.h>
+#include "comp/noktrarules/format/definition/FormatDefinitionVordefiniert.h"
 
 #include "comp/base/Latin9.h"
-#include "comp/noktrarules/format/definition/FormatParameter.h"
 
-#include "support/FormatProbe.h"
+#include "support/FakeDefdatenSteuernummer.h"
+#include "support/FormatPruefung.h"
 
 namespace noktrarules_27_0 {
 namespace {
 
-using support::FormatProbe;
-using testing::StartsWith;
+using support::nachDarstellung;
+using support::nachIntern;
+using support::pruefeFormat;
 
-FormatProbe probe(const char* typ, int minLaenge = 0, int maxLaenge = 0) {
-    return {kFormatVordefiniert, FormatParameterVordefiniert{minLaenge, maxLaenge, typ}};
+const support::FakeDefdatenSteuernummer defdaten;
+const support::Pruefumgebung kMitStammdaten{.defdaten = &defdaten};
+const support::Pruefumgebung kPelm{.defdaten = &defdaten, .pelm = true};
+const support::Pruefumgebung kKonvertierend{{{"KonvertiereSteuernummer", "j"}}, &defdaten};
+
+FormatDefinitionVordefiniert vomTyp(const char* typ, int minLaenge = 0, int maxLaenge = 0) {
+    return FormatDefinitionVordefiniert({minLaenge, maxLaenge, typ});
 }
 
 TEST(FormatDefinitionVordefiniert, EachTypeReportsUnderItsKeyAndPelmSkipsTheMasterData) {
@@ -37,64 +43,61 @@ TEST(FormatDefinitionVordefiniert, EachTypeReportsUnderItsKeyAndPelmSkipsTheMast
         {"Registrierungsnummer", "ungueltigeRegistrierungsnummer", false},
     };
     for (const auto& [typ, key, stammdaten] : cases) {
-        FormatProbe feld = probe(typ);
-        EXPECT_THAT(feld.pruefe("?"), StartsWith(alvo::concat("1 ", key, ": ")));
-        EXPECT_EQ(feld.eigenschaft<std::string>("Feldtyp"), typ);
-        feld.pelm = true;
-        EXPECT_EQ(feld.pruefe("?") == "0", stammdaten) << typ;
+        const auto feld = vomTyp(typ);
+        EXPECT_EQ(support::eigenschaft(feld, "Feldtyp"), typ);
+        EXPECT_EQ(pruefeFormat(feld, "?", kMitStammdaten).key, key);
+        EXPECT_EQ(pruefeFormat(feld, "?", kPelm).key, stammdaten ? "" : key) << typ;
     }
 }
 
 TEST(FormatDefinitionVordefiniert, AnUnknownTypeFailsAtItsFirstCheck) {
-    const FormatProbe feld = probe("Kontonummer");
-    EXPECT_THROW(feld.pruefe("1"), std::runtime_error);
+    const auto feld = vomTyp("Kontonummer");
+    EXPECT_THROW(pruefeFormat(feld, "1"), std::runtime_error);
 }
 
 TEST(FormatDefinitionVordefiniert, AValidIdWithALeadingZeroIsATestNumber) {
-    const FormatProbe idNr = probe("IDNr");
-    EXPECT_EQ(idNr.pruefe("86095742719"), "0");
-    EXPECT_EQ(idNr.pruefe("02476291358"),
+    const auto idNr = vomTyp("IDNr");
+    EXPECT_EQ(pruefeFormat(idNr, "86095742719").key, "");
+    EXPECT_EQ(pruefeFormat(idNr, "02476291358").zeile(),
               "2 testIDNummer: Feld '$F/1.1$' ist eine Test-Identifikationsnummer "
               "und nur für den Testbetrieb zugelassen."_l9);
-    EXPECT_THAT(idNr.pruefe("02476291359"), StartsWith("1 ungueltigeIDNummer"));
-    EXPECT_EQ(probe("DATUM_MMJJ").pruefe("01.15"), "0");
+    EXPECT_EQ(pruefeFormat(idNr, "02476291359").key, "ungueltigeIDNummer");
+    EXPECT_EQ(pruefeFormat(vomTyp("DATUM_MMJJ"), "01.15").key, "");
 }
 
 TEST(FormatDefinitionVordefiniert, LengthsCountForValidAddressesOnly) {
-    const FormatProbe email = probe("EMail", 7, 8);
-    EXPECT_EQ(email.pruefe("a@b.de"),
+    const auto email = vomTyp("EMail", 7, 8);
+    EXPECT_EQ(pruefeFormat(email, "a@b.de").zeile(),
               "1 stringZuKurz: Das Feld '$F/1.1$' muss mindestens 7 Zeichen enthalten.");
-    EXPECT_EQ(email.pruefe("ab@c.de"), "0");
-    EXPECT_EQ(email.pruefe("abc@d.de"), "0");
-    EXPECT_EQ(email.pruefe("abcd@e.de"),
+    EXPECT_EQ(pruefeFormat(email, "ab@c.de").key, "");
+    EXPECT_EQ(pruefeFormat(email, "abc@d.de").key, "");
+    EXPECT_EQ(pruefeFormat(email, "abcd@e.de").zeile(),
               "1 stringZuLang: Das Feld '$F/1.1$' darf maximal 8 Zeichen enthalten.");
-    EXPECT_THAT(email.pruefe("keine Adresse"), StartsWith("1 ungueltigeEmail"));
-    EXPECT_EQ(probe("BIC", 1, 2).pruefe("MARKDEFF"), "0");
+    EXPECT_EQ(pruefeFormat(email, "keine Adresse").key, "ungueltigeEmail");
+    EXPECT_EQ(pruefeFormat(vomTyp("BIC", 1, 2), "MARKDEFF").key, "");
 }
 
 TEST(FormatDefinitionVordefiniert, TaxNumbersAreConvertedWhenTheDeliveryAsksForIt) {
     const std::string ungueltig =
         "1 ungueltigeSteuernummer: Feld '$F/1.1$': Sie haben eine ungültige Steuernummer angegeben."_l9;
-    FormatProbe nummer = probe("Steuernummer", 13, 13);
-    EXPECT_EQ(nummer.pruefe("9181081508155"), "0");
-    EXPECT_EQ(nummer.pruefe("181/815/08155@91"), ungueltig);
-    EXPECT_EQ(nummer.nachDarstellung("9181081508155"), "9181081508155");
+    const auto nummer = vomTyp("Steuernummer", 13, 13);
+    EXPECT_EQ(pruefeFormat(nummer, "9181081508155", kMitStammdaten).key, "");
+    EXPECT_EQ(pruefeFormat(nummer, "181/815/08155@91", kMitStammdaten).zeile(), ungueltig);
+    EXPECT_EQ(nachDarstellung(nummer, "9181081508155", kMitStammdaten), "9181081508155");
 
-    nummer.einstellungen.setWert("KonvertiereSteuernummer", "j");
-    EXPECT_EQ(nummer.pruefe("181/815/08155@91"), "0");
-    EXPECT_EQ(nummer.pruefe("181/815/08156@91"), ungueltig);
-    EXPECT_EQ(nummer.pruefe("181-815-08155@91"), ungueltig);
-    EXPECT_THROW(nummer.pruefe("9181081508155"), std::runtime_error);
-    EXPECT_EQ(nummer.nachDarstellung("9181081508155"), "181/815/08155@91");
-    EXPECT_EQ(nummer.nachIntern("181/815/08155@91"), "9181081508155");
-    EXPECT_EQ(nummer.nachIntern(""), "");
+    EXPECT_EQ(pruefeFormat(nummer, "181/815/08155@91", kKonvertierend).key, "");
+    EXPECT_EQ(pruefeFormat(nummer, "181/815/08156@91", kKonvertierend).zeile(), ungueltig);
+    EXPECT_EQ(pruefeFormat(nummer, "181-815-08155@91", kKonvertierend).zeile(), ungueltig);
+    EXPECT_THROW(pruefeFormat(nummer, "9181081508155", kKonvertierend), std::runtime_error);
+    EXPECT_EQ(nachDarstellung(nummer, "9181081508155", kKonvertierend), "181/815/08155@91");
+    EXPECT_EQ(nachIntern(nummer, "181/815/08155@91", kKonvertierend), "9181081508155");
+    EXPECT_EQ(nachIntern(nummer, "", kKonvertierend), "");
 }
 
 TEST(FormatDefinitionVordefiniert, AFederalTaxNumberHasNoDisplayForm) {
-    FormatProbe nummer = probe("Bundessteuernummer");
-    nummer.einstellungen.setWert("KonvertiereSteuernummer", "j");
-    EXPECT_EQ(nummer.pruefe("9116081508157"), "0");
-    EXPECT_EQ(nummer.nachDarstellung("9116081508157"), "9116081508157");
+    const auto nummer = vomTyp("Bundessteuernummer");
+    EXPECT_EQ(pruefeFormat(nummer, "9116081508157", kKonvertierend).key, "");
+    EXPECT_EQ(nachDarstellung(nummer, "9116081508157", kKonvertierend), "9116081508157");
 }
 
 }  // namespace

@@ -11,9 +11,11 @@ namespace noktrarules_27_0 {
 namespace {
 
 using support::eigenschaft;
+using support::nachDarstellung;
+using support::nachIntern;
 using support::pruefeFormat;
 
-const support::DarstellungsWerte kMitKomma{{"DezimalTrenner", ","}};
+const support::Pruefumgebung kMitKomma{.einstellungen = {{"DezimalTrenner", ","}}};
 
 constexpr FormatParameterZahl kEuro{true, true, false, 13, 0, 0, -1, 1, 14, 14, true};
 constexpr FormatParameterZahl kCent{true, true, false, 11, 2, 2, -1, 4, 15, 15, true};
@@ -108,12 +110,12 @@ TEST(FormatDefinitionZahl, WordsItsMessagesForTheKindOfField) {
 TEST(FormatDefinitionZahl, UsesTheSeparatorOfTheDelivery) {
     const FormatDefinitionZahl cent(kCent);
     EXPECT_EQ(pruefeFormat(cent, "12,34", kMitKomma).key, "");
-    EXPECT_EQ(cent.konvertiere("12.34", support::darstellung(kMitKomma), true, nullptr), "12,34");
-    EXPECT_EQ(cent.konvertiere("12,34", support::darstellung(kMitKomma), false, nullptr), "12.34");
-    EXPECT_EQ(cent.konvertiere("12,34", support::darstellung(), false, nullptr), "12,34");
+    EXPECT_EQ(nachDarstellung(cent, "12.34", kMitKomma), "12,34");
+    EXPECT_EQ(nachIntern(cent, "12,34", kMitKomma), "12.34");
+    EXPECT_EQ(nachIntern(cent, "12,34"), "12,34");
 
     const support::FakeMetaData meta;
-    const DarstellungsInformation roh = support::roheDarstellung(kMitKomma);
+    const DarstellungsInformation roh = support::roheDarstellung(kMitKomma.einstellungen);
     EXPECT_EQ(FormatDefinitionZahl(kDreiStellen).getNullWert(&meta, &roh), "0,000");
     EXPECT_EQ(FormatDefinitionZahl(kDreiStellen).getNullWert(&meta, nullptr), "0.000");
     EXPECT_EQ(cent.getNullWert(&meta, &roh), "0");
