@@ -1,13 +1,22 @@
 #include "comp/noktrarules/values/basic/Regex.h"
 
 #include <locale>
-#include <map>
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
+
+#include "comp/noktrarules/values/basic/EinmalGelesen.h"
 
 namespace noktrarules_27_0 {
 
 namespace xpressive = boost::xpressive;
+
+namespace {
+
+Regex kompiliere(std::string_view muster) {
+    return Regex(muster);
+}
+
+}  // namespace
 
 struct Regex::Compiled {
     xpressive::cregex regex;
@@ -27,12 +36,7 @@ Regex::Regex(std::string_view muster) {
 }
 
 const Regex& Regex::cached(std::string_view muster) {
-    static std::map<std::string, Regex, std::less<>> cache;
-    auto eintrag = cache.find(muster);
-    if (eintrag == cache.end()) {
-        eintrag = cache.emplace(muster, Regex(muster)).first;
-    }
-    return eintrag->second;
+    return einmalGelesen<kompiliere>(muster);
 }
 
 bool Regex::matches(std::string_view text) const {

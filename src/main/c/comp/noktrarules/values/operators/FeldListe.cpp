@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "comp/base/Concat.h"
+#include "comp/noktrarules/values/basic/EinmalGelesen.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
-#include "comp/noktrarules/values/operators/EinmalGelesen.h"
 #include "comp/noktrarules/values/operators/FeldReferenz.h"
 
 namespace noktrarules_27_0 {

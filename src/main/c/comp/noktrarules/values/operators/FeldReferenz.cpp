@@ -4,9 +4,9 @@
 
 #include "comp/base/Concat.h"
 #include "comp/noktrarules/control/context/RuntimeKontext.h"
+#include "comp/noktrarules/values/basic/EinmalGelesen.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 #include "comp/noktrarules/values/identifier/IndexMaske.h"
-#include "comp/noktrarules/values/operators/EinmalGelesen.h"
 
 namespace noktrarules_27_0 {
 
@@ -89,10 +89,11 @@ bool FeldReferenz::begrenzeAufKombinationen(const RuntimeKontext& kontext) {
 }
 
 bool FeldReferenz::nichtRelevantFuerTeilpruefung(const RuntimeKontext& kontext) const {
-    return !istRelevantInTeilpruefung({*name_, getUntergrenzen()}, kontext) ||
-           std::ranges::any_of(
-               kontext.getRelevanteIdentifierNachName().at(*name_),
-               [this](const IdentifierImpl& muster) { return legtBereichFest(muster, *this); });
+    if (!istRelevantInTeilpruefung({*name_, getUntergrenzen()}, kontext)) {
+        return true;
+    }
+    const auto legtFest = [this](const IdentifierImpl& muster) { return legtBereichFest(muster, *this); };
+    return std::ranges::any_of(kontext.getRelevanteIdentifierNachName().at(*name_), legtFest);
 }
 
 }  // namespace noktrarules_27_0
