@@ -16,7 +16,9 @@ QIMRationalNumber RuntimeController::abrunden(const QIMRationalNumber& zahl, std
 }
 
 QIMRationalNumber RuntimeController::betrag(const QIMRationalNumber& zahl) {
-    return zahl.abs();
+    // `abs` would rule out that a 0 shrinks, but an open field stays open in both directions.
+    const bool offen = zahl == ZAHL_OFFEN && zahl.kannGroesserWerden() && zahl.kannKleinerWerden();
+    return offen ? zahl : zahl.abs();
 }
 
 QIMRationalNumber RuntimeController::runden(const IdentifierSicht& feld, std::int32_t kommastellen) const {

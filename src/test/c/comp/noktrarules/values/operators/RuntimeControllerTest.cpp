@@ -35,6 +35,12 @@ TEST(RuntimeController, AValueCarriesTheStateOfItsField) {
     }
 }
 
+TEST(RuntimeController, ReadsNoFirstIndexThatIsNotThere) {
+    const Lauf lauf(Werte{{"Betrag@-2@3@1", "1"}, {"Betrag@-2", "1"}});
+    EXPECT_EQ(zeige(lauf.ersterIndex(id("Betrag@-2@3@1"))), "3");
+    EXPECT_THROW(lauf.ersterIndex(id("Betrag@-2")), std::runtime_error);
+}
+
 TEST(RuntimeController, BuildsIdentifiersFromTextAndRow) {
     EXPECT_EQ(Lauf::erzeugeIdentifier({-2, 1, 3}, "Kz35@-2@5@e"), IdentifierImpl("Kz35", {5, 3}, -2));
     for (const char* text : {"Kz35@-2@x", "Kz35@-2@1-3", "Kz35@-2@"}) {
@@ -84,6 +90,8 @@ TEST(RuntimeController, RoundsAndComparesNumbers) {
     EXPECT_EQ(zeige(lauf.abrunden(negativ, 0)), "-3");
     EXPECT_EQ(zeige(Lauf::abrunden(QIMRationalNumber("2.59"), 1)), "5/2");
     EXPECT_EQ(zeige(lauf.betrag(negativ)), "5/2");
+    EXPECT_EQ(zeige(lauf.betrag(id("Betrag@-2@1@3"))), "0+-");
+    EXPECT_EQ(zeige(Lauf::betrag(QIMRationalNumber(-2, false, false, true))), "2+");
     EXPECT_EQ(Lauf::vergleiche(kKleiner, lauf.getZahl(positiv), lauf.getZahl(negativ)), FALSCH);
     EXPECT_EQ(Lauf::vergleiche(kKleiner, lauf.getZahl(positiv), ZAHL_OFFEN), UNSICHER);
 }
