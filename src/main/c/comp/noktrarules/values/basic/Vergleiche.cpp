@@ -48,8 +48,9 @@ bool giltFuerZahlen(std::int32_t code, const RationalNumber& a, const RationalNu
         return *gilt;
     }
     if (const std::optional<std::int32_t> abstand = toleranz(code)) {
-        // The difference of two numbers far apart might not fit, and would then pass.
-        return !(a > b + *abstand || b > a + *abstand);
+        // The difference of two numbers far apart might not fit; they must not pass for that.
+        const RationalNumber differenz = abs(a - b);
+        return differenz.isUngueltig() ? !(a > b + *abstand || b > a + *abstand) : differenz <= *abstand;
     }
     throwUnbekannt(code, "");
 }

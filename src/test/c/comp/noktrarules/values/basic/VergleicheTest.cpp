@@ -60,6 +60,7 @@ TEST(Vergleiche, AViolationIsUncertainWhileANumberMayMoveTheRightWay) {
         {"1", 11, "0", WAHR},
         {"1,01", 11, "0", FALSCH},
         {"9000000000000000000", 8, "-9000000000000000000", FALSCH},
+        {"10,5", 11, "9,000000000000000001", FALSCH},
     };
     for (const auto& [a, code, b, soll] : cases) {
         EXPECT_EQ(vergleicheZahlen(code, zahl(a), zahl(b)), soll) << a << " code " << code << " " << b;
