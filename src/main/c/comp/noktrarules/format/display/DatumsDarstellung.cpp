@@ -55,7 +55,7 @@ std::string_view tokenFuer(const Datumsbestandteil& teil, bool nullenOptional) {
 }
 
 std::string formatiereUm(DatumsAngabe angabe, const std::string& zielFormat, int jahr) {
-    ergaenzeJahr(angabe, std::string(angabe.getFormat()), true, jahr);
+    ergaenzeJahr(angabe, angabe.getFormat(), true, jahr);
     return formatiereDatum(parseDatum(angabe), zielFormat);
 }
 

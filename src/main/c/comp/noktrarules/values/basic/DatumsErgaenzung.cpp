@@ -37,10 +37,12 @@ std::int32_t datumFuerGrenze(DatumsAngabe angabe, DatumGrenze grenze, int jahr) 
 }
 
 void ergaenzeJahr(DatumsAngabe& angabe, std::string_view format, bool trennerAngleichen, int jahr) {
+    // Asked first: `format` may be the one of `angabe`, which is about to change.
+    const bool ohneJahr = istTagMonatFormat(format);
     if (trennerAngleichen) {
         angabe.gleicheTrennerAn();
     }
-    if (istTagMonatFormat(format)) {
+    if (ohneJahr) {
         angabe.haengeJahrAn(jahr);
     }
 }
