@@ -8,8 +8,7 @@
 
 namespace noktrarules_27_0 {
 
-// Questions about a data type that take more than one call. Each lets the meta data's exception for an
-// unknown field pass.
+// Short questions about a data type. Each lets the meta data's exception for an unknown field pass.
 
 /// The number of the field's nesting levels.
 std::size_t getAnzahlIndices(const IMetaDataValidierung* meta, const std::string& uniqueName);
