@@ -144,10 +144,10 @@ bool RuntimeKontext::istFuerAlleUsbRelevant(const std::string& name, const Index
         return true;
     }
     const auto feld = relevanteIdentifierNachName_.find(name);
-    return feld != relevanteIdentifierNachName_.end() &&
-           std::ranges::any_of(feld->second, [](const IdentifierImpl& muster) {
-               return muster.getUsbIndex() == kBeliebigerIndex;
-           });
+    const auto jederUsb = [](const IdentifierImpl& muster) {
+        return muster.getUsbIndex() == kBeliebigerIndex;
+    };
+    return feld != relevanteIdentifierNachName_.end() && std::ranges::any_of(feld->second, jederUsb);
 }
 
 bool isRelevant(const IdentifierSicht& identifier, const RuntimeKontext& kontext) {

@@ -48,15 +48,15 @@ void QIMRationalNumber::set(const RationalNumber& zahl, bool nichtPruefungsrelev
 }
 
 QIMRationalNumber QIMRationalNumber::operator+(const QIMRationalNumber& other) const {
-    return ergebnis(
-        *this, other, zahl_ + other.zahl_,
-        {kannGroesserWerden_ || other.kannGroesserWerden_, kannKleinerWerden_ || other.kannKleinerWerden_});
+    const bool groesser = kannGroesserWerden_ || other.kannGroesserWerden_;
+    const bool kleiner = kannKleinerWerden_ || other.kannKleinerWerden_;
+    return ergebnis(*this, other, zahl_ + other.zahl_, {groesser, kleiner});
 }
 
 QIMRationalNumber QIMRationalNumber::operator-(const QIMRationalNumber& other) const {
-    return ergebnis(
-        *this, other, zahl_ - other.zahl_,
-        {kannGroesserWerden_ || other.kannKleinerWerden_, kannKleinerWerden_ || other.kannGroesserWerden_});
+    const bool groesser = kannGroesserWerden_ || other.kannKleinerWerden_;
+    const bool kleiner = kannKleinerWerden_ || other.kannGroesserWerden_;
+    return ergebnis(*this, other, zahl_ - other.zahl_, {groesser, kleiner});
 }
 
 QIMRationalNumber QIMRationalNumber::operator*(const QIMRationalNumber& other) const {

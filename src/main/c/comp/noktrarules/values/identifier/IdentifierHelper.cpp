@@ -20,9 +20,8 @@ bool isRelevantOderAlle(const IdentifierSicht& identifier, const IdentifierNachN
         return true;
     }
     const auto feld = relevante->find(identifier.name);
-    return feld != relevante->end() && std::ranges::any_of(feld->second, [&](const IdentifierImpl& muster) {
-               return muster.passtAuf(identifier);
-           });
+    const auto passt = [&](const IdentifierImpl& muster) { return muster.passtAuf(identifier); };
+    return feld != relevante->end() && std::ranges::any_of(feld->second, passt);
 }
 
 IdentifierImpl erzeugeIdentifierFuerMeta(const IIdentifier& quelle, const IMetaDataValidierung* meta) {

@@ -1,5 +1,6 @@
 #include "comp/noktrarules/values/basic/RationalNumber.h"
 
+#include <array>
 #include <random>
 #include <vector>
 
@@ -145,6 +146,11 @@ bool agrees(const RationalNumber& zahl, Exact soll) {
     return !zahl.isUngueltig() && soll.zaehler == zahl.getZaehler() && soll.nenner == zahl.getNenner();
 }
 
+template <typename Zahl>
+std::array<bool, 6> relationen(const Zahl& a, const Zahl& b) {
+    return {(a < b), (a <= b), (a == b), (a != b), (a >= b), (a > b)};
+}
+
 std::vector<RationalNumber> operanden() {
     std::vector<RationalNumber> zahlen;
     for (const std::int64_t zaehler : {INT64_MIN, INT64_MIN + 1, INT64_C(-1), INT64_C(0), INT64_C(1),
@@ -180,12 +186,7 @@ TEST(RationalNumber, ArithmeticAgreesWithUnboundedIntegers) {
             ASSERT_TRUE(agrees(a - b, {links - rechts, an * bn})) << a << " - " << b;
             ASSERT_TRUE(agrees(a * b, {az * bz, an * bn})) << a << " * " << b;
             ASSERT_TRUE(agrees(a / b, {links, rechts})) << a << " / " << b;
-            ASSERT_EQ(
-                std::tuple(a<b, a <= b, a == b, a != b, a >= b, a> b),
-                std::tuple(
-                    links<rechts, links <= rechts, links == rechts, links != rechts, links >= rechts, links>
-                        rechts))
-                << a << " and " << b;
+            ASSERT_EQ(relationen(a, b), relationen(links, rechts)) << a << " and " << b;
         }
     }
 }

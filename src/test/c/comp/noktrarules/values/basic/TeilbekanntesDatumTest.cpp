@@ -67,9 +67,8 @@ TEST(TeilbekanntesDatum, EachKindNamesWhatItDoesNotAllow) {
             EXPECT_EQ(pruefeTeilbekanntesDatum({text, "d.M.yyyy"}, art), nachArt[art]) << text << ", " << art;
         }
     }
-    EXPECT_EQ(support::thrownBy([] {
-                  pruefeTeilbekanntesDatum({"2015", "yyyy"}, 4);
-              }),
+    const DatumsAngabe jahr("2015", "yyyy");
+    EXPECT_EQ(support::thrownBy([&] { pruefeTeilbekanntesDatum(jahr, 4); }),
               "Unbekannte Art der Teilbekanntheit: '4");
 }
 
