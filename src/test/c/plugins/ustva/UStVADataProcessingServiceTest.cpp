@@ -1,5 +1,7 @@
 #include "plugins/ustva/UStVADataProcessingService.h"
 
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "comp/alvoqim2/result/ErgebnisXml.h"
@@ -136,6 +138,21 @@ TEST_F(UStVADataProcessingServiceTest, PrintsNothingWithATemplateThatCannotBeInf
     EXPECT_EQ(service.druckeVorgang(vorgang, &defdaten, drucker), kAllgemeinerFehler);
     EXPECT_THAT(drucker.dateinamen, ElementsAre());
     EXPECT_THAT(host.log, ElementsAre("4 Die Druckvorlage \"v.xml\" konnte nicht entpackt werden"));
+    EXPECT_EQ(drucker.allocators.size(), 4U);
+}
+
+TEST_F(UStVADataProcessingServiceTest, RegistersEachPrintClassUnderItsName) {
+    read({{}});
+    service.druckeVorgang(vorgang, &defdaten, drucker);
+    std::vector<std::string> klassen;
+    for (const auto& [name, allocator] : drucker.allocators) {
+        std::ostringstream klasse;
+        print2::BaseIntrusivePtr<print2::BaseObject>(allocator->createInstance())->dump(klasse);
+        klassen.push_back(klasse.str().substr(klasse.str().rfind(':') + 1));
+        EXPECT_EQ(name, "Allocator" + klassen.back());
+    }
+    EXPECT_THAT(klassen, ElementsAre("UStVAVorbereitung", "BasicIteratorAttendant",
+                                     "PropertyPublisherAttendant", "Bedingung_nichtFuerFABestimmt"));
 }
 
 }  // namespace
