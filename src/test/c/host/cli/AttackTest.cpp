@@ -61,6 +61,17 @@ std::string entityBomb() {
     return doctype + "]>";
 }
 
+/// Each of these would keep the pattern busy for some 25 ms.
+std::vector<Block> shortBacktrackers() {
+    const std::string xml =
+        gueltig().mit("Kz09", kHerstellerId + std::string(37, '*') + std::string(86, 'x')).xml();
+    std::vector<Block> blocks;
+    while (blocks.size() < 1'000) {
+        blocks.push_back({xml, concat(blocks.size())});
+    }
+    return blocks;
+}
+
 std::string schemaLocations(const std::string& url) {
     return concat(" xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation='",
                   url, "' xsi:schemaLocation='http://www.noktra.example/2002/XMLSchema ", url, "' ");
@@ -103,6 +114,7 @@ TEST_F(Attack, EndsInAResultCodeAndTouchesNothing) {
          610301006},
         {"backtracking in Kz09", transfer(gueltig().mit("Kz09", kHerstellerId + std::string(440, '*'))),
          610001002},
+        {"backtracking in many short Kz09", transfer(shortBacktrackers()), 610001002},
         {"endless number", transfer({withKz81(std::string(99'999, '9'))}), 610001002},
         {"invisible character in an amount", transfer({withKz81("12&#x200B;34")}), 610001002},
         {"ticket that leaves the folder",

@@ -42,11 +42,25 @@ inline constexpr char kNurZiffern[] = "Das Feld '$Feld$' darf nur Ziffern enthal
 inline constexpr FormatParameterString kHausnummer = text(9, R"(\d+)", kNurZiffern);
 inline constexpr FormatParameterString kPostleitzahl = text(5, "[0-9]+", kNurZiffern);
 
+/// Before the pattern of Kz09 gives up on a detail that is too long, it tries every way of placing the stars.
+constexpr bool hatNurKurzeAngaben(std::string_view kz09) {
+    constexpr std::size_t kMaxLaengeEinerAngabe = 85;
+    std::size_t laenge = 0;
+    for (const char zeichen : kz09) {
+        laenge = zeichen == '*' ? 0 : laenge + 1;
+        if (laenge > kMaxLaengeEinerAngabe) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The software maker's id, alone or followed by five details of the adviser and the client.
 constexpr FormatParameterString kz09(const char* fehlertext) {
     FormatParameterString format =
         text(95, R"(([0-9]{5})|([0-9]{5}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}\*.{0,85}))", fehlertext);
     format.minLaenge = format.minLaengeFeld = 5;
+    format.kannPassen = hatNurKurzeAngaben;
     return format;
 }
 

@@ -50,6 +50,7 @@ FormatDefinitionString::FormatDefinitionString(const FormatParameterString& para
     setEigenschaft(IMetaFeld::KEY_Zeilenumbruch, zeilenumbruch_);
     if (*parameter.muster != '\0') {
         muster_ = &Regex::cached(parameter.muster);
+        kannPassen_ = parameter.kannPassen;
         setEigenschaft(IMetaFeld::KEY_Muster, std::string(parameter.muster));
     }
     if (!fehlertext_.empty()) {
@@ -96,7 +97,8 @@ int FormatDefinitionString::pruefe(const FormalPruefungsKontext& kontext, const 
 bool FormatDefinitionString::passtZuMuster(const std::string& wert,
                                            const DarstellungsInformation& darstellung) const {
     if (!werte_) {
-        return muster_ == nullptr || muster_->matches(wert);
+        return muster_ == nullptr ||
+               ((kannPassen_ == nullptr || kannPassen_(wert)) && muster_->matches(wert));
     }
     const std::vector<std::string>& erlaubt = konvertiertWerte(darstellung) ? oberflaechenwerte_ : *werte_;
     return std::ranges::find(erlaubt, wert) != erlaubt.end();

@@ -45,6 +45,7 @@ private:
     int maxLaengeFeld_ = kOhneAngabe;
     bool zeilenumbruch_ = false;
     const Regex* muster_ = nullptr;
+    decltype(FormatParameterString::kannPassen) kannPassen_ = nullptr;
     std::string fehlertext_;
 
     // Of a closed list only.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace noktrarules_27_0 {
 
@@ -36,6 +37,9 @@ struct FormatParameterString {
     const char* muster = "";      ///< A regular expression; empty for none.
     const char* fehlertext = "";  ///< For a value that fails `muster`.
     bool zeilenumbruch = false;
+
+    /// Optional: answers false for values that `muster` would refuse too, but only after long backtracking.
+    bool (*kannPassen)(std::string_view wert) = nullptr;
 };
 
 /// `kFormatDatum`.
