@@ -11,6 +11,7 @@
 #include "host/reference/HostError.h"
 #include "host/reference/Schemas.h"
 #include "host/reference/StammdatenReader.h"
+#include "host/reference/pdf/PdfDruckService.h"
 
 namespace alvo::host {
 
@@ -37,6 +38,15 @@ void writeOutput(const std::string& text) {
     }
 }
 
+int print(INoktraDataProcessingService& service, Vorgang& vorgang, const Stammdaten& stammdaten) {
+    PdfDruckService druckService;
+    const int code = service.druckeVorgang(vorgang, &stammdaten, druckService);
+    for (const std::string& path : druckService.getWrittenFiles()) {
+        std::cerr << "wrote " + forDisplay(path) + '\n';
+    }
+    return code;
+}
+
 int process(const Plugin& plugin, const Options& options) {
     const Stammdaten stammdaten = options.masterData
                                       ? leseStammdaten(readInput(*options.masterData), *options.masterData)
@@ -53,7 +63,11 @@ int process(const Plugin& plugin, const Options& options) {
     Vorgang vorgang(std::move(document), std::move(auftrag));
     const int code = vorgang.pruefe(*service, &stammdaten);
     writeOutput(vorgang.getErgebnisXml());
-    return code;
+    if (options.command != Command::Print || (code != kOk && code != kNurHinweise)) {
+        return code;
+    }
+    const int printCode = print(*service, vorgang, stammdaten);
+    return printCode != kOk ? printCode : code;
 }
 
 int info(const Plugin& plugin, const Options& options) {

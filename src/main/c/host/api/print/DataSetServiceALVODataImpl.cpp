@@ -102,4 +102,9 @@ bool DataSetServiceALVODataImpl::getDataField(const std::string& kennung,
     return true;
 }
 
+bool DataSetServiceALVODataImpl::hasFieldBelow(const std::string& pathPrefix) const {
+    const auto entry = identifiers_.lower_bound(pathPrefix);
+    return entry != identifiers_.end() && entry->first.starts_with(pathPrefix);
+}
+
 }  // namespace alvo::print2

@@ -22,6 +22,9 @@ public:
     /// The first instance of the field with that path; false when the block has none.
     virtual bool getDataField(const std::string& kennung, BaseIntrusivePtr<DataField>& field) const;
 
+    /// Whether the path of any of the block's fields starts that way.
+    bool hasFieldBelow(const std::string& pathPrefix) const;
+
 private:
     const plugin2::iface::IPrintDaten* printDaten_;
     std::map<std::string, const plugin2::iface::IPrintIdentifier*> identifiers_;

@@ -31,6 +31,9 @@ public:
     /// False when there is no such store, as for the local one outside any `LocalScope`.
     bool getVariables(variable_scope_t scope, BaseIntrusivePtr<FormatStateVariables>& variables) const;
 
+    /// Null outside any `LocalScope`.
+    const BaseIntrusivePtr<FormatStateVariables>& getLocals() const { return locals_; }
+
     /// Null when there is none of that name.
     BaseIntrusivePtr<BaseObject> getService(const std::string& name) const;
     void setService(const std::string& name, BaseIntrusivePtr<BaseObject> service);
