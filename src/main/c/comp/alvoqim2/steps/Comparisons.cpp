@@ -30,7 +30,7 @@ int CompareBundesland::compare(const VerarbeitungsKontext& kontext, const QIMDat
             return iface::kOk;
         }
     } catch (const boost::bad_lexical_cast&) {
-        // Passes here; `CheckStNr` reports such a recipient as a finding of its block.
+        // Passes: whether a recipient fits its block is for `CheckStNr` to judge.
         log(Level::Error, "Ein angegebender Empfaenger ist nicht numerisch (", referenz.getEmpfaenger(),
             "\" oder: \"", anderer.getEmpfaenger(), ')');
         return iface::kOk;

@@ -8,17 +8,18 @@ using namespace noktrarules_27_0;
 
 namespace {
 
+constexpr char kFalschesJahr[] = "Das Jahr muss dem Veranlagungszeitraum entsprechen.";
+
 Regel jahrGleichVz(const char* name, const char* feld, const char* nummer) {
     const std::string jahr = referenz(feld);
     const FeldListe steuerfall = feldliste({containerVon(feld)});
-    return Regel(
-        {containerVon(feld), name, feld, nummer, "Das Jahr muss dem Veranlagungszeitraum entsprechen."},
-        [=](const Controller& ctx, const Zeile& zeile) {
-            return gilt(ctx.istEinFeldLeer(zeile, jahr)) ||
-                   gilt(ctx.vergleiche(kGleich, ctx.getDatum(ctx.erzeugeIdentifier(zeile, jahr)),
-                                       ctx.getVeranlagungszeitraum())) ||
-                   gilt(ctx.keinWertVorhanden(zeile, steuerfall));
-        });
+    const auto bedingung = [=](const Controller& ctx, const Zeile& zeile) {
+        return gilt(ctx.istEinFeldLeer(zeile, jahr)) ||
+               gilt(ctx.vergleiche(kGleich, ctx.getDatum(ctx.erzeugeIdentifier(zeile, jahr)),
+                                   ctx.getVeranlagungszeitraum())) ||
+               gilt(ctx.keinWertVorhanden(zeile, steuerfall));
+    };
+    return Regel({containerVon(feld), name, feld, nummer, kFalschesJahr}, bedingung);
 }
 
 /// Kz09 may carry details of the adviser and the client, but not when the parties have fields of their own.
@@ -28,21 +29,22 @@ Regel nurHerstellerId(const char* name, const char* feld, const char* meldung) {
     const std::string kz09 = referenz(feld);
     const FeldListe beteiligte = feldliste({kBerater, kMandant, kUnternehmer});
     const FeldListe steuerfall = feldliste({containerVon(feld)});
-    return Regel({kSteuerfall, name, feld, "110085046", meldung},
-                 [=](const Controller& ctx, const Zeile& zeile) {
-                     return gilt(ctx.keinWertVorhanden(zeile, beteiligte)) ||
-                            gilt(ctx.vergleiche(kGleich, ctx.laenge(ctx.erzeugeIdentifier(zeile, kz09)),
-                                                kLaengeDerHerstellerId)) ||
-                            gilt(ctx.keinWertVorhanden(zeile, steuerfall));
-                 });
+    const auto bedingung = [=](const Controller& ctx, const Zeile& zeile) {
+        return gilt(ctx.keinWertVorhanden(zeile, beteiligte)) ||
+               gilt(ctx.vergleiche(kGleich, ctx.laenge(ctx.erzeugeIdentifier(zeile, kz09)),
+                                   kLaengeDerHerstellerId)) ||
+               gilt(ctx.keinWertVorhanden(zeile, steuerfall));
+    };
+    return Regel({kSteuerfall, name, feld, "110085046", meldung}, bedingung);
 }
 
 /// The finding is on `feld`, whichever kinds of filing are given or missing.
 Regel genauEinSteuerfall(const char* name, const char* feld, const char* nummer, const char* meldung) {
     const std::string steuerfaelle = gruppenliste({kVoranmeldung, kDauerfrist, kSondervorauszahlung});
-    return Regel({kSteuerfall, name, feld, nummer, meldung}, [=](const Controller& ctx, const Zeile& zeile) {
+    const auto bedingung = [=](const Controller& ctx, const Zeile& zeile) {
         return gilt(ctx.vergleiche(kGleich, ctx.anzahlWerte(zeile, steuerfaelle), QIMRationalNumber(1)));
-    });
+    };
+    return Regel({kSteuerfall, name, feld, nummer, meldung}, bedingung);
 }
 
 }  // namespace

@@ -17,20 +17,20 @@ constexpr char kKz09Fehlt[] = "Die Kennziffer 09 ist Pflichtfeld.";
 /// A field that every payload needs.
 Regel immerPflicht(const char* name, const char* feld, const char* nummer, const char* meldung) {
     const FeldListe pflichtfeld = referenz(feld);
-    return Regel({containerVon(feld), name, feld, nummer, meldung},
-                 [=](const Controller& ctx, const Zeile& zeile) {
-                     return gilt(ctx.wertVorhanden(zeile, pflichtfeld));
-                 });
+    const auto bedingung = [=](const Controller& ctx, const Zeile& zeile) {
+        return gilt(ctx.wertVorhanden(zeile, pflichtfeld));
+    };
+    return Regel({containerVon(feld), name, feld, nummer, meldung}, bedingung);
 }
 
 /// A field that its kind of filing needs, if that kind is filed at all.
 Regel pflicht(const char* name, const char* feld, const char* nummer, const char* meldung) {
     const FeldListe pflichtfeld = referenz(feld);
     const FeldListe steuerfall = feldliste({containerVon(feld)});
-    return Regel({containerVon(feld), name, feld, nummer, meldung}, [=](const Controller& ctx,
-                                                                        const Zeile& zeile) {
+    const auto bedingung = [=](const Controller& ctx, const Zeile& zeile) {
         return gilt(ctx.wertVorhanden(zeile, pflichtfeld)) || gilt(ctx.keinWertVorhanden(zeile, steuerfall));
-    });
+    };
+    return Regel({containerVon(feld), name, feld, nummer, meldung}, bedingung);
 }
 
 /// A tax base and its tax. The finding is on the base, whichever of the two is missing.
@@ -39,10 +39,10 @@ Regel gemeinsam(const char* name, const char* basis, const char* steuer, const c
     const FeldListe steuerfall = feldliste({kVoranmeldung});
     const std::string meldung =
         alvo::concat("Die Felder '$Feld$' und '$", referenz(steuer), "$' sind gemeinsam einzugeben.");
-    return Regel({kVoranmeldung, name, basis, nummer, meldung}, [=](const Controller& ctx,
-                                                                    const Zeile& zeile) {
+    const auto bedingung = [=](const Controller& ctx, const Zeile& zeile) {
         return gilt(ctx.gemeinsamAngegeben(zeile, paar)) || gilt(ctx.keinWertVorhanden(zeile, steuerfall));
-    });
+    };
+    return Regel({kVoranmeldung, name, basis, nummer, meldung}, bedingung);
 }
 
 }  // namespace

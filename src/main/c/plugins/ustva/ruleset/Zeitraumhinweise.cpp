@@ -64,13 +64,13 @@ Regel zeitraumHinweis(const char* name, const char* nummer, bool (*trifftZu)(con
     const FeldListe steuerfall = feldliste({kVoranmeldung});
     const std::string jahr = referenz("Jahr_2");
     const std::string zeitraum = referenz("Zeitraum");
-    return Regel({kVoranmeldung, name, "Zeitraum", nummer, meldung, kHinweisRegel}, [=](const Controller& ctx,
-                                                                                        const Zeile& zeile) {
+    const auto bedingung = [=](const Controller& ctx, const Zeile& zeile) {
         return gilt(ctx.keinWertVorhanden(zeile, steuerfall)) || gilt(ctx.istEinFeldLeer(zeile, jahr)) ||
                gilt(ctx.istEinFeldLeer(zeile, zeitraum)) ||
                !trifftZu({ctx.jahr(ctx.getDatum(ctx.erzeugeIdentifier(zeile, jahr))),
                           ctx.getString(ctx.erzeugeIdentifier(zeile, zeitraum)), ctx.getAktuellesDatum()});
-    });
+    };
+    return Regel({kVoranmeldung, name, "Zeitraum", nummer, meldung, kHinweisRegel}, bedingung);
 }
 
 }  // namespace
