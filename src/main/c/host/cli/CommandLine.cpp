@@ -92,9 +92,9 @@ void addOptions(CLI::App& app, Options& options) {
     app.add_flag_callback(
         "--no-hints", [&] { auftrag.hinweise = false; }, "Do not ask for hints");
     app.add_flag_callback(
-        "--no-errors", [&] { auftrag.fehler = false; }, "Do not ask for errors");
+        "--no-errors", [&] { auftrag.fehler = false; }, "Look for hints alone: a faulty return passes");
     app.add_flag("--first-page-only", auftrag.nurErsteSeite,
-                 "Check only the fields marked for the first page");
+                 "Run only the rules of first-page fields (this return has none)");
     app.add_flag("--test-case", auftrag.testfall, "The return is a test case");
     app.add_flag("--signed", auftrag.signiert, "The return is transmitted with a signature");
     app.add_flag("--preview", auftrag.vorschau, "Print a draft");

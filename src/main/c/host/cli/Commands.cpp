@@ -1,5 +1,7 @@
 #include "host/cli/Commands.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -19,11 +21,24 @@ namespace {
 
 using namespace plugin2::iface;
 
+[[noreturn]] void failToRead(const std::string& what) {
+    const char* reason = std::strerror(errno);
+    throw HostError(concat("cannot read ", what, ": ", reason));
+}
+
 std::string readInput(const std::string& path) {
-    errno = 0;
-    std::optional<std::string> content = path == "-" ? readAll(std::cin) : readFile(path);
+    std::optional<std::string> content = readFile(path);
     if (!content) {
-        throw HostError(concat("cannot read ", path, ": ", std::strerror(errno)));
+        failToRead(path);
+    }
+    return std::move(*content);
+}
+
+std::string readStandardInput() {
+    std::optional<std::string> content = readAll(std::cin);
+    // To `std::cin` a failure looks like the end.
+    if (!content || std::ferror(stdin) != 0) {
+        failToRead("standard input");
     }
     return std::move(*content);
 }
@@ -55,7 +70,7 @@ int process(const Plugin& plugin, const Options& options) {
         // The plug-in would take the name of an unreadable file for the template itself.
         readInput(options.einstellungen.druckvorlage);
     }
-    std::string document = readInput(options.document);
+    std::string document = options.document == "-" ? readStandardInput() : readInput(options.document);
     Auftrag auftrag = options.auftrag;
     auftrag.herstellerId = options.makerId ? *options.makerId : leseHerstellerId(document);
 

@@ -35,8 +35,8 @@ void sammle(const ISchemaResolverService& resolver, const std::filesystem::path&
     const std::string& schema = schemas.emplace(name, ladeSchema(resolver, name)).first->second;
 
     using namespace util::xml;
-    XPath include = XPath::fromText("/schema/include", -1);
-    const int location = include.add(XPath::fromText("@schemaLocation", -1));
+    XPath include = XPath::fromText("/schema/include", XPath::kAllResults);
+    const int location = include.add(XPath::fromText("@schemaLocation", XPath::kAllResults));
     XPath query;
     const int includes = query.add(include);
     const XmlLeseErgebnis gelesen = readXml(schema.data(), schema.size(), query, "", nullptr, "ISO-8859-15");

@@ -86,6 +86,37 @@ TEST_F(Check, TheResultCodeDecidesTheExitStatus) {
     }
 }
 
+TEST_F(Check, JudgesWhatTheXmlSaysHoweverItIsWritten) {
+    const std::string valid = sandbox.read(example("voranmeldung"));
+    const std::string kz81 = "<Kz81>18500</Kz81>";
+    const struct {
+        const char* label;
+        std::string from;
+        std::string to;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"CR LF ahead of the payload", "<DatenTeil>", "\r\n<DatenTeil\r\n>\r\n", {}},
+        {"raw umlauts ahead of the payload", "Beispiel-Buchhaltung", "Bücher für 5 €"_l9, {}},
+        {"a value in pieces", kz81, "<Kz81>1<!-- x -->8<![CDATA[5]]>&#48;0</Kz81>", {}},
+        {"a recipient in pieces", ">9181<", "><![CDATA[91]]><!-- x -->8&#49;<", {}},
+        {"the payload's end in a comment", kz81, "<!-- </Nutzdaten> --><Kz81/>", {"feldLeer"}},
+        {"another recipient, its id escaped", R"(id="F">9181)", "id = '&#70;'>9182", {"80"}},
+        {"a value on a line of its own", kz81, "<Kz81>\n18500\n</Kz81>", {"zahlHatUngueltigeZeichen"}},
+        {"a field twice", kz81, kz81 + kz81, {"zuGrosseZeile"}},
+        {"a container twice",
+         "</Berater>",
+         "</Berater><Berater><Ort>x</Ort></Berater>",
+         {"zuGrosseKontextnummer"}},
+        {"a field in the wrong container", "<Berater>", "<Berater>" + kz81, {"feldUnbekannt"}},
+        {"an element in a value", kz81, "<Kz81>18<b>5</b>00</Kz81>", {"feldUnbekannt"}},
+    };
+    for (const auto& [label, from, to, errors] : cases) {
+        const ProgramResult result = check(ersetzt(valid, from, to));
+        EXPECT_EQ(result.status, errors.empty() ? 0 : 1) << label << '\n' << result.err;
+        EXPECT_EQ(fehlerIds(result), errors) << label;
+    }
+}
+
 TEST_F(Check, ComparesTheReturnWithItsEnvelope) {
     EXPECT_THAT(fehlerIds(check(transfer({Block{.empfaenger = "9182"}}))), ElementsAre("80"));
     EXPECT_THAT(fehlerIds(check(transfer(gueltig().mit("Kz09", "11111")))), ElementsAre("89"));

@@ -32,6 +32,7 @@ TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineAndStatus2) {
         {{"check", "missing.xml"}, "cannot read missing.xml: No such file"},
         {{"check", "."}, "cannot read .: Is a directory"},
         {{"print", valid, "--output", "a.pdf", "--template", "missing.xml"}, "cannot read missing.xml"},
+        {{"print", valid, "--output", "a.pdf", "--template", "-"}, "cannot read -: No such file"},
         {{"check", valid, "--master-data", "kaputt.toml"}, "broken master data: kaputt.toml:1"},
         {{"check", valid, "--plugin", "missing.so"}, "cannot load the plug-in"},
         {{"schemas", "kaputt.toml"}, "cannot write kaputt.toml/"},
@@ -43,6 +44,12 @@ TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineAndStatus2) {
         EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
         EXPECT_EQ(result.out, "") << says;
     }
+}
+
+TEST_F(CommandLine, UnreadableStandardInputIsNoVerdictOnADocument) {
+    const ProgramResult result = sandbox.run({"sh", "-c", R"("$0" check - < .)", ALVO_HOST_PROGRAM});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "alvo-host: cannot read standard input: Is a directory\n");
 }
 
 TEST_F(CommandLine, HelpIsNoError) {
