@@ -54,8 +54,8 @@ struct MetaDatenartBeschreibung {
 struct MetaFeldBeschreibung {
     std::int32_t id = 0;
     std::uint32_t anzahlVordruckPflichtfeld = 0;
-    const std::uint32_t* vordruckPflichtfeld =
-        nullptr;  ///< First indices at which the form demands the field.
+    /// First indices at which the form demands the field.
+    const std::uint32_t* vordruckPflichtfeld = nullptr;
     std::uint32_t anzahlPflichtfeld = 0;
     const std::uint32_t* pflichtfeld = nullptr;
     const char* uniqueName = "";

@@ -2,32 +2,30 @@
 
 #include <algorithm>
 
-#include "comp/noktrarules/meta/model/Tabellen.h"
 #include "comp/noktrarules/meta/required/IdentifierMuster.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
+#include "comp/noktrarules/values/identifier/IdentifierHelper.h"
 
 namespace noktrarules_27_0 {
 
 namespace {
 
-void pruefePosition(const IIdentifier& identifier, int position) {
-    if (position < 0 || position >= std::ssize(identifier.getIndices())) {
-        throw tabellenFehler("Das Feld '", identifier.getName(), "' hat keine Indexposition ", position, '.');
-    }
+IdentifierImpl leseIdentifier(std::string_view eintrag) {
+    const IdentifierMuster muster(eintrag);
+    return {muster.getName(), muster.getIndices(), kNichtVorhanden};
 }
 
 }  // namespace
 
 std::unique_ptr<IdentifierImpl> erzeugeIdentifier(std::string_view eintrag) {
-    const IdentifierMuster muster(eintrag);
-    return std::make_unique<IdentifierImpl>(muster.getName(), muster.getIndices(), kNichtVorhanden);
+    return std::make_unique<IdentifierImpl>(leseIdentifier(eintrag));
 }
 
 std::vector<IdentifierImpl> parseIdentifierListe(std::string_view text) {
     std::vector<IdentifierImpl> liste;
     if (!text.empty()) {
         for (const std::string& eintrag : split(text, ';')) {
-            liste.push_back(std::move(*erzeugeIdentifier(eintrag)));
+            liste.push_back(leseIdentifier(eintrag));
         }
     }
     return liste;
@@ -45,16 +43,11 @@ EigeneIdentifier klone(const std::vector<IdentifierImpl>& identifier) {
     return kopien;
 }
 
-std::int32_t indexAn(const IIdentifier& identifier, int position) {
-    pruefePosition(identifier, position);
-    return identifier.getIndices()[position];
-}
-
 void erzeugeIdentifierMitIndex(const std::vector<IdentifierImpl>& identifier, std::int32_t index,
                                int position, EigeneIdentifier& liste) {
     for (const IdentifierImpl& original : identifier) {
-        pruefePosition(original, position);
         IndexListe indices = original.getIndices();
+        pruefeIndexPosition(indices, position);
         indices[position] = index;
         liste.push_back(
             std::make_unique<IdentifierImpl>(original.getName(), std::move(indices), original.getUsbIndex()));

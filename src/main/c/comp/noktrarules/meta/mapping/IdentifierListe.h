@@ -23,10 +23,8 @@ inline std::unique_ptr<const IIdentifier> klone(const IIdentifier& identifier) {
 
 EigeneIdentifier klone(const std::vector<IdentifierImpl>& identifier);
 
-/// `position` counts from 0; one that the identifier does not have throws `std::runtime_error`.
-std::int32_t indexAn(const IIdentifier& identifier, int position);
-
-/// Appends copies that have `index` at `position`. Throws like `indexAn`.
+/// Appends copies that have `index` at `position`, counted from 0. A position that an identifier does not
+/// have throws `std::runtime_error`.
 void erzeugeIdentifierMitIndex(const std::vector<IdentifierImpl>& identifier, std::int32_t index,
                                int position, EigeneIdentifier& liste);
 

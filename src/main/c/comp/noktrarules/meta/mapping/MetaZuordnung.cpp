@@ -42,4 +42,22 @@ std::unique_ptr<MetaZuordnung> MetaZuordnung::fuerEinZiel(EigeneIdentifier quell
     return std::make_unique<MetaZuordnung>(std::move(quellen), std::move(ziele), false, gruppenId);
 }
 
+boost::any uebergib(std::vector<Zuordnungen> zuordnungen) {
+    std::vector<std::vector<const IMetaZuordnung*>> zeiger;
+    for (const Zuordnungen& liste : zuordnungen) {
+        zeiger.emplace_back();
+        for (const auto& eintrag : liste) {
+            zeiger.back().push_back(eintrag.get());
+        }
+    }
+    boost::any antwort = std::move(zeiger);
+    // Ownership passes only now that nothing can throw.
+    for (Zuordnungen& liste : zuordnungen) {
+        for (auto& eintrag : liste) {
+            static_cast<void>(eintrag.release());
+        }
+    }
+    return antwort;
+}
+
 }  // namespace noktrarules_27_0

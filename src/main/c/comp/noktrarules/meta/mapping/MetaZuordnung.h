@@ -55,4 +55,8 @@ private:
 
 using Zuordnungen = std::vector<std::unique_ptr<const MetaZuordnung>>;
 
+/// The entries as a key answers them: a `std::vector<std::vector<const IMetaZuordnung*>>` that the caller
+/// owns.
+boost::any uebergib(std::vector<Zuordnungen> zuordnungen);
+
 }  // namespace noktrarules_27_0

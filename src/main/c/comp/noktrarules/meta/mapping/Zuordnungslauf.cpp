@@ -8,6 +8,7 @@
 #include "comp/noktrarules/meta/model/MetaFeld.h"
 #include "comp/noktrarules/meta/required/IdentifierMuster.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
+#include "comp/noktrarules/values/identifier/IdentifierHelper.h"
 
 namespace noktrarules_27_0 {
 
@@ -30,7 +31,7 @@ void beschraenkeGruppenIds(Zuordnungsdatensatz& satz, const WerteNachIdentifier&
         for (const auto& [identifier, wert] : quellwerte) {
             if (std::ranges::count(gruppe.quelleinheiten[einheit], identifier.getName(),
                                    &IdentifierImpl::getName) != 0) {
-                ids.insert(indexAn(identifier, gruppe.indexPositionen[einheit]));
+                ids.insert(indexAn(identifier.getIndices(), gruppe.indexPositionen[einheit]));
             }
         }
     }

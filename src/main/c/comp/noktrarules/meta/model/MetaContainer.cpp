@@ -9,9 +9,10 @@ namespace noktrarules_27_0 {
 namespace {
 
 const std::set<std::string>& containerSchluessel() {
-    static constexpr const char* kTabelle[] = {"Name",       "PfadName",     "ContainerListe",
-                                               "RegelListe", "FelderListe",  "MaxIndex",
-                                               "MaxUSB",     "USBIndexFeld", nullptr};
+    static constexpr const char* kTabelle[] = {
+        "Name",     "PfadName", "ContainerListe", "RegelListe", "FelderListe",
+        "MaxIndex", "MaxUSB",   "USBIndexFeld",   nullptr,
+    };
     static const std::set<std::string> menge = erzeugeSchluesselmenge(kTabelle);
     return menge;
 }

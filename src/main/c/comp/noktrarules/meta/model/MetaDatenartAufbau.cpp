@@ -18,51 +18,53 @@ namespace noktrarules_27_0 {
 namespace {
 
 const std::set<std::string>& datenartSchluessel() {
-    static constexpr const char* kTabelle[] = {"Datenart",
-                                               "LangName",
-                                               "VZ",
-                                               "AppVersion",
-                                               "VZFuerDatumsErgaenzung",
-                                               "Anwendung",
-                                               "Version",
-                                               "QIVersion",
-                                               "BranchUrsprung",
-                                               "Dezimaltrenner",
-                                               "Felder",
-                                               "FeldMap",
-                                               "VZbasiert",
-                                               "MetaContainer",
-                                               "ContainerListe",
-                                               "ApplikationsBedingungen",
-                                               "MetaFeld",
-                                               "MetaRegel",
-                                               "MaxAnzahlUSB",
-                                               "QIServletname",
-                                               "QIHostname",
-                                               "Feldnamen_Eindeutig",
-                                               "MitOberflaeche",
-                                               "Teilgenerierung",
-                                               "AdditivPflichtfeld",
-                                               "AdditivPflichtmenge",
-                                               "VordruckPflichtfeld",
-                                               "VordruckPflichtmenge",
-                                               "Pflichtfeld",
-                                               "PflichtFelder",
-                                               "Pflichtmenge",
-                                               "PflichtmengenPruefung",
-                                               "Jahressteuer",
-                                               "UseUsbIndexFelder",
-                                               "UsbIndexFelderNamen",
-                                               "ZuordnungReferenzierteQuellfelder",
-                                               "QuellDatenarten",
-                                               "ZielDatenart",
-                                               "ZuordnungEinfuelldaten",
-                                               "ZuordnungBenoetigteZielFelder",
-                                               "EinfuelldatenAusVorjahr",
-                                               "DatenuebernahmeInnerhalbVonVZ",
-                                               "XMLReader",
-                                               "XMLWriter",
-                                               nullptr};
+    static constexpr const char* kTabelle[] = {
+        "Datenart",
+        "LangName",
+        "VZ",
+        "AppVersion",
+        "VZFuerDatumsErgaenzung",
+        "Anwendung",
+        "Version",
+        "QIVersion",
+        "BranchUrsprung",
+        "Dezimaltrenner",
+        "Felder",
+        "FeldMap",
+        "VZbasiert",
+        "MetaContainer",
+        "ContainerListe",
+        "ApplikationsBedingungen",
+        "MetaFeld",
+        "MetaRegel",
+        "MaxAnzahlUSB",
+        "QIServletname",
+        "QIHostname",
+        "Feldnamen_Eindeutig",
+        "MitOberflaeche",
+        "Teilgenerierung",
+        "AdditivPflichtfeld",
+        "AdditivPflichtmenge",
+        "VordruckPflichtfeld",
+        "VordruckPflichtmenge",
+        "Pflichtfeld",
+        "PflichtFelder",
+        "Pflichtmenge",
+        "PflichtmengenPruefung",
+        "Jahressteuer",
+        "UseUsbIndexFelder",
+        "UsbIndexFelderNamen",
+        "ZuordnungReferenzierteQuellfelder",
+        "QuellDatenarten",
+        "ZielDatenart",
+        "ZuordnungEinfuelldaten",
+        "ZuordnungBenoetigteZielFelder",
+        "EinfuelldatenAusVorjahr",
+        "DatenuebernahmeInnerhalbVonVZ",
+        "XMLReader",
+        "XMLWriter",
+        nullptr,
+    };
     static const std::set<std::string> menge = erzeugeSchluesselmenge(kTabelle);
     return menge;
 }
@@ -119,8 +121,8 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartBeschreibung* beschreibun
     for (const auto& jeder : container_) {
         jeder->setListen();
     }
-    schliesseAufbauAb(*beschreibung, verbindeUsbIndexFelder());
-    speichereEigenschaften(*beschreibung);
+    baueGemeinsames(*beschreibung, verbindeUsbIndexFelder());
+    speichereZielEigenschaften(*beschreibung);
 }
 
 MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibung,
@@ -132,16 +134,16 @@ MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibu
         throw tabellenFehler("Die Zieldatenart fehlt.");
     }
     besucheTabellen(felder, [this](const auto& eintrag) { felder_.fuegeHinzu(erzeugeFeld(eintrag), {}); });
-    schliesseAufbauAb({.dezimaltrenner = beschreibung.getDezimaltrenner(),
-                       .istQuelldatenart = true,
-                       .datenart = beschreibung.getDatenart().c_str(),
-                       .langName = beschreibung.getLangName().c_str(),
-                       .vz = beschreibung.getVZ(),
-                       .appVersion = beschreibung.getAppVersion().c_str(),
-                       .version = beschreibung.getVersion().c_str(),
-                       .branchUrsprung = beschreibung.getBranchUrsprung().c_str(),
-                       .vzBasiert = beschreibung.isVZbasiert()},
-                      {});
+    baueGemeinsames({.dezimaltrenner = beschreibung.getDezimaltrenner(),
+                     .istQuelldatenart = true,
+                     .datenart = beschreibung.getDatenart().c_str(),
+                     .langName = beschreibung.getLangName().c_str(),
+                     .vz = beschreibung.getVZ(),
+                     .appVersion = beschreibung.getAppVersion().c_str(),
+                     .version = beschreibung.getVersion().c_str(),
+                     .branchUrsprung = beschreibung.getBranchUrsprung().c_str(),
+                     .vzBasiert = beschreibung.isVZbasiert()},
+                    {});
     entity_.setWert(KEY_ZielDatenart, zielDatenart);
     entity_.setWert(KEY_ZuordnungReferenzierteQuellfelder, *beschreibung.getReferenzierteQuellfelder());
     for (const std::string& schluessel : {KEY_Anwendung, KEY_QIVersion, KEY_QIHostname, KEY_QIServletname}) {
@@ -220,8 +222,8 @@ std::vector<std::string> MetaDatenartVZApp::verbindeUsbIndexFelder() {
 }
 
 // What a source data type has as well.
-void MetaDatenartVZApp::schliesseAufbauAb(const MetaDatenartBeschreibung& beschreibung,
-                                          std::vector<std::string> usbIndexFelderNamen) {
+void MetaDatenartVZApp::baueGemeinsames(const MetaDatenartBeschreibung& beschreibung,
+                                        std::vector<std::string> usbIndexFelderNamen) {
     entity_.setWert(KEY_Datenart, leseText(beschreibung.datenart));
     entity_.setWert(KEY_LangName, leseText(beschreibung.langName));
     if (beschreibung.vz != 0) {
@@ -253,7 +255,7 @@ void MetaDatenartVZApp::schliesseAufbauAb(const MetaDatenartBeschreibung& beschr
 }
 
 // What a source data type lacks, or takes from its target.
-void MetaDatenartVZApp::speichereEigenschaften(const MetaDatenartBeschreibung& beschreibung) {
+void MetaDatenartVZApp::speichereZielEigenschaften(const MetaDatenartBeschreibung& beschreibung) {
     entity_.setWert(KEY_Anwendung, leseText(beschreibung.anwendung));
     entity_.setWert(KEY_QIVersion, leseText(beschreibung.qiVersion));
     entity_.setWert(KEY_QIServletname, leseText(beschreibung.qiServletname));

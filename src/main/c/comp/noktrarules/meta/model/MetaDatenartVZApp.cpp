@@ -1,6 +1,7 @@
 #include "comp/noktrarules/meta/model/MetaDatenartVZApp.h"
 
 #include "comp/base/Latin9.h"
+#include "comp/noktrarules/meta/mapping/Datenuebernahme.h"
 #include "comp/noktrarules/meta/mapping/ZuordnungsFunktionen.h"
 #include "comp/noktrarules/meta/model/Abfrage.h"
 #include "comp/noktrarules/meta/model/MetaContainer.h"

@@ -95,7 +95,7 @@ public:
     static inline const std::string KEY_ZuordnungReferenzierteQuellfelder =
         "ZuordnungReferenzierteQuellfelder";
 
-    // For `getWertParams`; see mapping/ZuordnungsFunktionen.h
+    // For `getWertParams`; see mapping/ZuordnungsFunktionen.h and mapping/Datenuebernahme.h
     static inline const std::string KEY_ZuordnungEinfuelldaten = "ZuordnungEinfuelldaten";
     static inline const std::string KEY_ZuordnungBenoetigteZielFelder = "ZuordnungBenoetigteZielFelder";
     static inline const std::string KEY_EinfuelldatenAusVorjahr = "EinfuelldatenAusVorjahr";
@@ -161,9 +161,9 @@ private:
     void baueRegel(const MetaRegelBeschreibung& beschreibung);
     MetaContainer& getElternContainer(std::string_view pfad);
     std::vector<std::string> verbindeUsbIndexFelder();
-    void speichereEigenschaften(const MetaDatenartBeschreibung& beschreibung);
-    void schliesseAufbauAb(const MetaDatenartBeschreibung& beschreibung,
-                           std::vector<std::string> usbIndexFelderNamen);
+    void speichereZielEigenschaften(const MetaDatenartBeschreibung& beschreibung);
+    void baueGemeinsames(const MetaDatenartBeschreibung& beschreibung,
+                         std::vector<std::string> usbIndexFelderNamen);
 
     IQuelldatenartDefinition& pruefeQuelldatenart(const std::string& schluessel) const;
 

@@ -4,6 +4,7 @@
 
 #include "comp/base/Latin9.h"
 #include "comp/noktrarules/control/api/Exceptions.h"
+#include "comp/noktrarules/control/messages/FormaleFehler.h"
 #include "comp/noktrarules/control/support/DatenImpl.h"
 #include "comp/noktrarules/control/support/ErgebnisFacade.h"
 #include "comp/noktrarules/control/support/LoggerImpl.h"
@@ -19,14 +20,6 @@
 #include "comp/noktrarules/values/basic/StringHelper.h"
 
 namespace noktrarules_27_0 {
-
-namespace {
-
-/// What a format answers for a value it rejects. A test identification number gives another answer and
-/// passes.
-constexpr int kFormalUngueltig = 1;
-
-}  // namespace
 
 boost::any MetaFeld::getWertParams(const std::string& schluessel,
                                    const std::vector<boost::any>& parameter) const {
@@ -58,7 +51,7 @@ DarstellungsInformation MetaFeld::erzeugeDarstellungsInformation(const Darstellu
             getVZJahr()};
 }
 
-// Nothing for a valid value, else the message, which may be empty.
+// Nothing for a valid value or a test identification number, else the message, which may be empty.
 std::optional<std::string> MetaFeld::pruefeWert(const std::string& wert,
                                                 const DarstellungsInformation& darstellung,
                                                 const IDefdatenSteuernummer* defdaten) const {
@@ -70,7 +63,7 @@ std::optional<std::string> MetaFeld::pruefeWert(const std::string& wert,
     ValidationLogger logger(&stumm);
     const FormalPruefungsKontext kontext(wert, &identifier, &ergebnis, false, &darstellung, defdaten, &logger,
                                          &daten, meta->istQuelldatenart());
-    if (format_->pruefe(kontext, meta) != kFormalUngueltig) {
+    if (format_->pruefe(kontext, meta) != kFormalFehlerhaft) {
         return std::nullopt;
     }
     return ergebnis.getEintraege().at(0).text;
@@ -192,16 +185,12 @@ int MetaFeld::getLaengeFuerDarstellung(const DarstellungsInformation& roh,
                    : darstellung.getMinLaengeDatum(datum->getDatumsFormat());
     }
 
-    const auto laengeVon = [&](const std::string& derLieferung, const std::string& eigener) {
-        const bool gesetzt = derLieferung != DarstellungsInformation::kNichtGesetzt;
-        return static_cast<int>((gesetzt ? derLieferung : lese<std::string>(*this, eigener)).size());
-    };
-    const int wahr = laengeVon(darstellung.getWertWahr(), KEY_WertWahr);
+    const auto wahr = darstellung.getWertWahrOder(lese<std::string>(*this, KEY_WertWahr)).size();
     if (getFeldtyp() == kTypJa) {
-        return wahr;
+        return static_cast<int>(wahr);
     }
-    const int falsch = laengeVon(darstellung.getWertFalsch(), KEY_WertFalsch);
-    return max ? std::max(wahr, falsch) : std::min(wahr, falsch);
+    const auto falsch = darstellung.getWertFalschOder(lese<std::string>(*this, KEY_WertFalsch)).size();
+    return static_cast<int>(max ? std::max(wahr, falsch) : std::min(wahr, falsch));
 }
 
 }  // namespace noktrarules_27_0

@@ -16,9 +16,10 @@ namespace noktrarules_27_0 {
 namespace {
 
 const std::set<std::string>& regelSchluessel() {
-    static constexpr const char* kTabelle[] = {"Container",     "Name",       "PfadName",     "Fehlercode",
-                                               "Fehlertext",    "Regelart",   "RefVordrucke", "RefFelder",
-                                               "RefIdentifier", "Fehlerfeld", nullptr};
+    static constexpr const char* kTabelle[] = {
+        "Container",    "Name",      "PfadName",      "Fehlercode", "Fehlertext", "Regelart",
+        "RefVordrucke", "RefFelder", "RefIdentifier", "Fehlerfeld", nullptr,
+    };
     static const std::set<std::string> menge = erzeugeSchluesselmenge(kTabelle);
     return menge;
 }

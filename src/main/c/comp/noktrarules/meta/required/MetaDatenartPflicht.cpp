@@ -147,9 +147,12 @@ boost::any MetaDatenartVZApp::berechnePflichtFelder(const std::vector<boost::any
 IdentifierMenge MetaDatenartVZApp::sammlePflichtFelder(const IdentifierMenge& gegeben) const {
     const IdentifierGruppe gruppe = bildeGruppe(gegeben);
     const std::string* container = gruppe.getEinzigerContainer();
-    IdentifierMenge pflicht = container != nullptr ? vordruckPflichtIdentifierFuerContainer(
-                                                         *container, gruppe.ersterIndex, gruppe.usbIndex)
-                                                   : alleVordruckPflichtIdentifier();
+    IdentifierMenge pflicht;
+    if (container != nullptr) {
+        pflicht = vordruckPflichtIdentifierFuerContainer(*container, gruppe.ersterIndex, gruppe.usbIndex);
+    } else {
+        pflicht = alleVordruckPflichtIdentifier();
+    }
     for (const MetaLokalePflichtInfo& info : getPflichtInfos(KEY_AdditivPflichtfeld)) {
         info.sammleFelderUmgekehrt(gegeben, gruppe.usbIndex, pflicht);
     }

@@ -135,9 +135,8 @@ bool MetaLokalePflichtInfo::isErfuelltFuer(const IdentifierMenge& gegeben, std::
 
 bool MetaLokalePflichtInfo::betrifft(const IdentifierMenge& gegeben, const std::string& name,
                                      std::int32_t usbIndex) const {
-    return name == name_ && besucheZeilen(gegeben, usbIndex, [&](const Zeile& zeile) {
-               return ueberschneidet(gegeben, zeile.bedingung);
-           });
+    const auto betroffen = [&](const Zeile& zeile) { return ueberschneidet(gegeben, zeile.bedingung); };
+    return name == name_ && besucheZeilen(gegeben, usbIndex, betroffen);
 }
 
 MetaLokalePflichtInfo erzeugePflichtmenge(const MetaDatenartVZApp* app,

@@ -80,6 +80,16 @@ TEST_F(ZuordnungsFunktionenTest, ChecksTheSourceAsOfTheDayOfTheCall) {
     EXPECT_EQ(prueftag(4), erster + 3);
 }
 
+TEST_F(ZuordnungsFunktionenTest, ATargetWithUniqueFieldNamesTakesTwoIndicesAtEveryDepth) {
+    const MetaDatenartBeschreibung beschreibung{.feldnamenEindeutig = true};
+    const MetaDatenartVZApp ziel(&beschreibung, kFeldTabellen, nullptr, kContainer);
+    const Belege quelle(ziel);
+    const IdentifierImpl name = id("/Haus/Wohnung/Name", {1, 1, 1});
+    const Parameter parameter{WerteNachZeiger{}, WerteNachZeiger{{&name, "Meier"}}};
+    EXPECT_EQ(thrownBy([&] { quelle.datenart.getWertParams("ZuordnungEinfuelldaten", parameter); }),
+              "Anzahl der Indizes für Feld /Haus/Wohnung/Name muss 2 sein."_l9);
+}
+
 TEST_F(ZuordnungsFunktionenTest, TakesOverTheValuesThatFit) {
     werte.setWert(id("/Haus/Wohnung/Miete", {3, 9, 4}, 2), "1,00");
     werte.setWert(id("Name_0", {1, 1}), "Meier");

@@ -46,6 +46,18 @@ TEST_F(ZuordnungslaufTest, OneEntryFromTheFirstRepetitionThatHasAValue) {
     EXPECT_THAT(ordneZu(betraege), ElementsAre("2?: /B/Betrag[2,1] -> Cent[1,1]=1,25 Euro[1,1]=2"));
 }
 
+TEST_F(ZuordnungslaufTest, OnlyMappedUnitsThatRepeatDecideWhichRepetitionIsTheFirst) {
+    belege.neueGruppe({{"/B/Name[1,1]", kNurErsteGruppe, {{nach("Ort[1,1]")}}},
+                       {"/B/Vorname[1,1]", kJedeGruppe, {{}}},
+                       {"/B/Betrag[1,1]", kJedeGruppe, {{nach("Cent[1,1]")}}}},
+                      {0, {{0, {1, 3, 4}}}});
+    EXPECT_THAT(ordneZu({{"/B/Name[1,1]", "Bonn"},
+                         {"/B/Vorname[3,1]", "Eva"},
+                         {"/B/Name[4,1]", "Ulm"},
+                         {"/B/Betrag[4,1]", "2.50"}}),
+                ElementsAre("4: /B/Name[4,1] -> Ort[1,1]=Ulm", "4: /B/Betrag[4,1] -> Cent[1,1]=2,50"));
+}
+
 TEST_F(ZuordnungslaufTest, OneEntryPerRepetitionWithTheFirstPlaceholderFilled) {
     belege.neueGruppe({{"/B/Betrag[1,1]", kJedeGruppe, {{nach("Miete[1,-1,-1];Cent[1,1]")}}},
                        {"/B/Name[1,1]", kJedeGruppe, {{}}}},
@@ -99,6 +111,19 @@ TEST_F(ZuordnungslaufTest, MergesTheSumsOfAllVariantsPerTarget) {
               "Der Wert '10000,00' ist für das Feld '/Kopf/Cent' nicht gültig."_l9);
 }
 
+TEST_F(ZuordnungslaufTest, MergingLeavesOtherSourcesAndSumsWithSeveralTargetsAlone) {
+    const Zielfeldbeschreibung cent = nach("Cent[1,1]");
+    belege.neueGruppe(
+        {{"/B/Name[1,1]", kJedeGruppe, {{}, {}, {nach("Ort[1,1]")}}},
+         {"/B/Betrag[1,1]", kSummeAllerGruppen, {{cent}, {cent, nach("Euro[1,1]", RUNDEN)}, {cent}}}},
+        {0, {{0, {2}}, {1, {4}}, {2, {6}}}});
+    Werte werte = betraege;
+    werte["/B/Name[6,1]"] = "Ulm";
+    EXPECT_THAT(ordneZu(werte), ElementsAre("2: /B/Betrag[2,1] /B/Betrag[6,1] -> Cent[1,1]=11,25",
+                                            "4: /B/Betrag[4,1] -> Cent[1,1]=2,50 Euro[1,1]=3",
+                                            "6: /B/Name[6,1] -> Ort[1,1]=Ulm"));
+}
+
 TEST_F(ZuordnungslaufTest, JoinsTheFieldsOfAUnitAndCutsThemToTheTarget) {
     belege.neueGruppe({{"/B/Vorname[1,1];/B/Name[1,1]", kJedeGruppe, {{nach("Ort[1,1]")}}}},
                       {0, {{0, {1, 2, 3}}}});
@@ -145,7 +170,7 @@ TEST_F(ZuordnungslaufTest, AFailureInALaterGroupReachesTheCaller) {
     gruppe.wiederholungsarten[0] = 9;
     EXPECT_EQ(fehler(), "Unbekannte Wiederholungsart 9");
     gruppe.indexPositionen[0] = 2;
-    EXPECT_EQ(fehler(), "Fehlerhafte Metadaten: Das Feld '/B/Betrag' hat keine Indexposition 2.");
+    EXPECT_EQ(fehler(), "Eine Indexliste mit 2 Stellen hat keine Position 2.");
     belege.auswertungen[1] = {0, {{1, {2}}}};
     EXPECT_EQ(fehler(), "Fehlerhafte Metadaten: Zuordnungsgruppe 1: Eine Variante fehlt.");
 }
