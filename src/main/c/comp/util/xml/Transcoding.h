@@ -9,7 +9,7 @@
 
 #include <xercesc/util/TransService.hpp>
 
-#include "comp/util/xml/XmlPlatform.h"
+#include "comp/base/xml/XmlPlatform.h"
 
 namespace alvo::util::xml {
 

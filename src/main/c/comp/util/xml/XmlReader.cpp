@@ -8,8 +8,8 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-#include "comp/base/Ascii.h"
 #include "comp/base/Concat.h"
+#include "comp/base/xml/XmlDeclaration.h"
 #include "comp/util/xml/ErrorTexts.h"
 #include "comp/util/xml/Transcoding.h"
 #include "comp/util/xml/TransformationSet.h"
@@ -23,13 +23,7 @@ namespace {
 
 constexpr std::string_view kReadError = "Fehler beim Einlesen der XML-Daten";
 
-bool declaresEncoding(std::string_view text) {
-    constexpr std::string_view kStart = "<?xml";
-    return text.starts_with(kStart) && text.size() > kStart.size() && ascii::isSpace(text[kStart.size()]) &&
-           text.substr(0, text.find('>')).find("encoding") != std::string_view::npos;
-}
-
-/// Empty where the parser is to follow the document. Left to itself it would take a silent one for UTF-8.
+/// Empty where the parser is to follow the document.
 std::string_view encodingToForce(std::string_view text, std::string_view expectedEncoding) {
     if (!expectedEncoding.empty()) {
         return expectedEncoding;

@@ -11,11 +11,11 @@
 
 #include <xercesc/framework/XMLPScanToken.hpp>
 
+#include "comp/base/xml/XmlPlatform.h"
 #include "comp/util/xml/Parsers.h"
 #include "comp/util/xml/Transcoding.h"
 #include "comp/util/xml/XPath.h"
 #include "comp/util/xml/XmlKnoten.h"
-#include "comp/util/xml/XmlPlatform.h"
 
 namespace alvo::util::xml {
 

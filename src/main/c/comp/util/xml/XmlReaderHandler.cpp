@@ -7,6 +7,7 @@
 
 #include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
+#include "comp/base/xml/XmlDeclaration.h"
 #include "comp/util/xml/Transcoding.h"
 
 namespace alvo::util::xml {

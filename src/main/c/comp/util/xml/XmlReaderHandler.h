@@ -17,8 +17,6 @@
 
 namespace alvo::util::xml {
 
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
 /// Follows one pass of a progressive parse, in which every tag is a step of its own, and cuts the values out
 /// of the source text by the offsets before and after these steps. It never looks at character data.
 class XmlReaderHandler final : public xercesc::DefaultHandler {

@@ -10,9 +10,9 @@
 
 #include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
+#include "comp/base/xml/XmlPlatform.h"
 #include "comp/util/xml/ErrorTexts.h"
 #include "comp/util/xml/Parsers.h"
-#include "comp/util/xml/XmlPlatform.h"
 
 namespace alvo::util::xml {
 

@@ -5,24 +5,25 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "comp/base/Posix.h"
+#include "comp/base/xml/XmlDeclaration.h"
 #include "comp/noktrarules/control/xml/Transkodierung.h"
 
 namespace noktrarules_27_0 {
 
 namespace {
 
-using namespace std::string_view_literals;
 using xercesc::XMLUni;
 
 constexpr std::string_view kGewoehnlicheDeklaration = R"(<?xml version="1.0" encoding="ISO-8859-15"?>)";
-constexpr std::string_view kByteOrderMarks[] = {"\xEF\xBB\xBF", "\xFE\xFF", "\xFF\xFE"};
+constexpr std::string_view kByteOrderMarks[] = {alvo::kUtf8ByteOrderMark, "\xFE\xFF", "\xFF\xFE"};
 
 /// A parser remembers every namespace and prefix it has met, so it is replaced after this much input.
 constexpr std::size_t kBytesJeParser = 256 * 1024;
+
+/// The light scanner compares each attribute of a tag with all before it, so it gets no large payload.
+constexpr std::size_t kMaxGewoehnlicheLaenge = 32 * 1024;
 
 /// What follows the first `marke`; empty when there is none.
 std::string_view hinter(std::string_view text, std::string_view marke) {
@@ -46,11 +47,8 @@ bool hatDoctype(std::string_view dokument) {
 }
 
 bool nenntKodierung(std::string_view dokument) {
-    if (dokument.starts_with("<?xml") && dokument.find_first_of(" \t\r\n") == "<?xml"sv.size()) {
-        return dokument.find("encoding") < dokument.find("?>");
-    }
-    return std::ranges::any_of(kByteOrderMarks,
-                               [&](std::string_view bom) { return dokument.starts_with(bom); });
+    const auto beginntMit = [&](std::string_view bom) { return dokument.starts_with(bom); };
+    return alvo::declaresEncoding(dokument) || std::ranges::any_of(kByteOrderMarks, beginntMit);
 }
 
 std::unique_ptr<xercesc::SAX2XMLReader> erzeugeParser(const XMLCh* scanner) {
@@ -81,29 +79,12 @@ void lies(xercesc::SAX2XMLReader& parser, std::basic_string_view<Zeichen> dokume
 
 }  // namespace
 
-NutzdatenParser::Plattform::Plattform() {
-    xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
-}
-
-NutzdatenParser::Plattform::~Plattform() {
-    xercesc::XMLPlatformUtils::Terminate();
-}
-
-NutzdatenParser::NutzdatenParser() {
-    // Starting the platform takes a millisecond, so it stays up until the library is unloaded.
-    [[maybe_unused]] static const Plattform bisZumEntladen = [] {
-        // The transcoding service below the platform never frees its caches. Unloading it would leak them.
-        alvo::posix::keepLibraryLoaded(XMLUni::fgZeroLenString);
-        return Plattform();
-    }();
-}
-
 void NutzdatenParser::parse(std::string_view dokument, xercesc::DefaultHandler& handler) {
     if (hatDoctype(dokument)) {
         handler.startDTD(nullptr, nullptr, nullptr);
     }
     // Anything else gets a parser of its own: a kept one would carry the XML version over.
-    if (dokument.starts_with(kGewoehnlicheDeklaration)) {
+    if (dokument.starts_with(kGewoehnlicheDeklaration) && dokument.size() <= kMaxGewoehnlicheLaenge) {
         parseGewoehnliches(dokument, handler);
     } else {
         lies(*erzeugeParser(XMLUni::fgIGXMLScanner), dokument,

@@ -7,28 +7,20 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include "comp/base/xml/XmlPlatform.h"
+
 namespace noktrarules_27_0 {
 
 /// The one place where the runtime sets up an XML parser: namespaces on, and nothing validated or loaded.
 class NutzdatenParser {
 public:
-    NutzdatenParser();
-
     /// `handler` gets the content, the errors and the start of a DOCTYPE, which it must reject.
     void parse(std::string_view dokument, xercesc::DefaultHandler& handler);
 
 private:
-    /// One share in the XML platform, which counts its initialisations.
-    struct Plattform {
-        Plattform();
-        ~Plattform();
-        Plattform(const Plattform&) = delete;
-        Plattform& operator=(const Plattform&) = delete;
-    };
-
     void parseGewoehnliches(std::string_view dokument, xercesc::DefaultHandler& handler);
 
-    Plattform plattform_;
+    alvo::XmlPlatform plattform_;
     std::unique_ptr<xercesc::SAX2XMLReader> behaltenerParser_;
     std::size_t gelesenSeitErneuerung_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace alvo::util::xml {
+namespace alvo {
 
 /// Keeps the XML platform initialised while it lives. Whatever owns an object of the platform declares one of
 /// these before it, so that the order in which statics go at unload does not matter.
@@ -22,4 +22,4 @@ private:
     Initialisation own_;
 };
 
-}  // namespace alvo::util::xml
+}  // namespace alvo
