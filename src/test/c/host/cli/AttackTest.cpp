@@ -6,6 +6,7 @@
 #include "comp/base/Concat.h"
 #include "host/cli/HostProgram.h"
 
+#include "support/Repeated.h"
 #include "support/Transfer.h"
 
 namespace support {
@@ -45,14 +46,6 @@ private:
     int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    while (times-- > 0) {
-        all += text;
-    }
-    return all;
-}
-
 std::string entityBomb() {
     std::string doctype = "<!DOCTYPE Noktra [<!ENTITY e0 'ha'>";
     for (int level = 1; level <= 12; ++level) {
@@ -91,6 +84,10 @@ TEST_F(Attack, EndsInAResultCodeAndTouchesNothing) {
     const auto entity = [](const std::string& url) {
         return "<!DOCTYPE Noktra [<!ENTITY x SYSTEM '" + url + "'>]>";
     };
+    const auto withAttributesDeclared = [&](int count, const std::string& kind) {
+        return transfer({withKz81(repeated("<a/>", 5000))},
+                        "<!DOCTYPE Noktra [<!ATTLIST a" + numbered(" v", " CDATA " + kind, count) + ">]>");
+    };
 
     const struct {
         const char* label;
@@ -110,6 +107,9 @@ TEST_F(Attack, EndsInAResultCodeAndTouchesNothing) {
         {"schema of the payload from a file", withSchema("<Anmeldungssteuern", bait.fileUrl), 0},
         {"schema of the payload from the network", withSchema("<Anmeldungssteuern", bait.httpUrl), 0},
         {"entity bomb", transfer({withKz81("&e12;")}, entityBomb()), 610301006},
+        {"attribute defaults", withAttributesDeclared(200, "'x'"), 610301006},
+        {"endless attribute declarations", withAttributesDeclared(1000, "#IMPLIED"), 610301006},
+        {"endless attributes", transfer({withKz81("<a" + numbered(" v", "=''", 200'000) + "/>")}), 610301006},
         {"deep nesting", transfer({withKz81(repeated("<a>", 100'000) + repeated("</a>", 100'000))}),
          610301006},
         {"backtracking in Kz09", transfer(gueltig().mit("Kz09", kHerstellerId + std::string(440, '*'))),

@@ -2,10 +2,20 @@
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/DTD/DTDAttDef.hpp>
 
+#include "comp/base/Concat.h"
+#include "comp/base/Latin9.h"
 #include "comp/util/xml/Transcoding.h"
 
 namespace alvo::util::xml {
+
+namespace {
+
+/// At every start tag the platform walks all attributes that are declared for the element.
+constexpr std::size_t kMaxDeclaredAttributes = 256;
+
+}  // namespace
 
 SaxReader::SaxReader() {
     using xercesc::XMLUni;
@@ -18,7 +28,7 @@ SaxReader::SaxReader() {
     setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     setErrorHandler(&handler_);
 
-    // Any DTD handler has `entityDecl` called, which unlike a declaration handler hears of every entity.
+    // Any DTD handler has `entityDecl` and `attDef` called, which hear of more than a declaration handler.
     setDTDHandler(&handler_);
 
     // The reader shows its locator only to a content handler, at the start of a document.
@@ -33,6 +43,16 @@ void SaxReader::refuse(std::string_view reason) const {
 
 void SaxReader::entityDecl(const xercesc::DTDEntityDecl&, bool, bool) {
     refuse("Entity-Deklarationen sind nicht erlaubt");
+}
+
+void SaxReader::attDef(const xercesc::DTDElementDecl&, const xercesc::DTDAttDef& attribute, bool) {
+    const xercesc::XMLAttDef::DefAttTypes kind = attribute.getDefaultType();
+    if (kind == xercesc::XMLAttDef::Default || kind == xercesc::XMLAttDef::Fixed) {
+        refuse("Vorgabewerte für Attribute sind nicht erlaubt"_l9);
+    }
+    if (++declaredAttributes_ > kMaxDeclaredAttributes) {
+        refuse(concat("Es sind mehr als ", kMaxDeclaredAttributes, " Attribute deklariert"));
+    }
 }
 
 DomParser::DomParser() {

@@ -15,8 +15,8 @@ namespace alvo::util::xml {
 /// How deep elements may nest. The platform's time grows with the square of the depth.
 inline constexpr std::size_t kMaxElementDepth = 256;
 
-/// Knows namespaces and source offsets, and refuses every entity declaration: within an entity the offsets
-/// are not those of the document, and nested ones can grow without bound.
+/// Knows namespaces and source offsets. It refuses the declarations that put in what the text does not hold,
+/// and let a small document cost much time: every entity, and every default value of an attribute.
 class SaxReader final : public xercesc::SAX2XMLReaderImpl {
 public:
     SaxReader();
@@ -32,8 +32,11 @@ private:
     };
 
     void entityDecl(const xercesc::DTDEntityDecl& entity, bool isParameter, bool isIgnored) override;
+    void attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute,
+                bool isIgnored) override;
 
     Handler handler_;
+    std::size_t declaredAttributes_ = 0;
 };
 
 /// For pieces of a document that a `SaxReader` has accepted. It ignores namespaces, because their

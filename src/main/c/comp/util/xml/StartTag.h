@@ -15,7 +15,7 @@ public:
     std::string_view qualifiedName() const;
     bool isEmptyElementTag() const { return source_.ends_with("/>"); }
 
-    /// The text between the quotes; nothing for an attribute that only the DTD supplies. The search goes on
+    /// The text between the quotes; nothing when the tag has no such attribute. The search goes on
     /// behind the attribute found last, so ask in the order of the document.
     std::optional<TextSlice> findAttribute(std::string_view qualifiedName);
 

@@ -9,11 +9,15 @@
 #include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
 
+#include "support/Repeated.h"
+
 namespace alvo::util::xml {
 namespace {
 
 using namespace std::string_literals;
 using Slices = std::vector<TextSlice>;
+using support::numbered;
+using support::repeated;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -25,14 +29,6 @@ XPath path(std::string_view text, std::vector<XPath> children = {}, int maxResul
     XPath result = XPath::fromText(text, maxResults);
     for (XPath& child : children) {
         result.add(std::move(child));
-    }
-    return result;
-}
-
-std::string repeated(std::string_view text, int count) {
-    std::string result;
-    while (count-- > 0) {
-        result += text;
     }
     return result;
 }
@@ -50,7 +46,7 @@ TEST(XmlReader, RecordsTheSourceTextAsItStands) {
         {"<r><b><a>1</a></b><b><a>2</a><a>3</a></b><a>4</a></r>", "//a[1]", {"1", "2", "4"}},
         {"<!DOCTYPE r><!-- <r v='0'> --><r xmlns='u' w=\" v='0'\"\r\n\tv = '&lt;\"'/>", "r/@v", {"&lt;\""}},
         {"<r xmlns:v='u' vv='0' v:v='1' v='2'/>", "r/@v", {"1", "2"}},
-        {"<!DOCTYPE r [<!ATTLIST r v CDATA 'default'>]><r w='0'/>", "r/@v", {}},
+        {"<!DOCTYPE r [<!ATTLIST r v CDATA #IMPLIED w ID #REQUIRED>]><r w='0'/>", "r/@v", {}},
         {"<r><Größe für='1'/></r>"_l9, "r/Größe/@für"_l9, {"1"}},
     };
     for (const auto& [xml, query, slices] : cases) {
@@ -228,6 +224,9 @@ TEST(XmlReader, RefusesWhatIsMalformedOrDangerous) {
         {"<!DOCTYPE r [<!ENTITY % e SYSTEM 'http://127.0.0.1:9/x'>%e;]><r/>", "Entity"},
         {"<!DOCTYPE r [<!ENTITY e SYSTEM 'x' NDATA n>]><r/>", "Entity"},
         {"<!DOCTYPE r [<!ENTITY amp 'x'>]><r/>", "Entity"},
+        {"<!DOCTYPE r [<!ATTLIST r v CDATA ''>]><r/>", "Vorgabewerte"},
+        {"<!DOCTYPE r [<!ATTLIST r xmlns CDATA #FIXED 'u'>]><r/>", "Vorgabewerte"},
+        {"<!DOCTYPE r [" + numbered("<!ATTLIST r v", " CDATA #IMPLIED>", 257) + "]><r/>", "256 Attribute"},
         {nested(257), "256 Ebenen"},
     };
     for (const auto& [xml, reason] : cases) {
