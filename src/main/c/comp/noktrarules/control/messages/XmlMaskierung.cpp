@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "comp/base/Concat.h"
+
 namespace noktrarules_27_0 {
 
 namespace {
@@ -15,6 +17,9 @@ constexpr Entity kEntities[] = {
     {'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"},
 };
 
+/// Stands for the control characters that XML has no way to write.
+constexpr std::string_view kErsatzzeichen = "&#xFFFD;";
+
 }  // namespace
 
 std::string xmlZeichenMaskieren(std::string_view text) {
@@ -23,6 +28,20 @@ std::string xmlZeichenMaskieren(std::string_view text) {
         const Entity* entity = std::ranges::find(kEntities, zeichen, &Entity::zeichen);
         if (entity != std::end(kEntities)) {
             maskiert += entity->text;
+        } else {
+            maskiert += zeichen;
+        }
+    }
+    return maskiert;
+}
+
+std::string maskiereEinzeilig(std::string_view text) {
+    std::string maskiert;
+    for (const char zeichen : xmlZeichenMaskieren(text)) {
+        if (zeichen == '\t' || zeichen == '\n' || zeichen == '\r') {
+            maskiert += alvo::concat("&#", int{zeichen}, ';');
+        } else if (static_cast<unsigned char>(zeichen) < ' ') {
+            maskiert += kErsatzzeichen;
         } else {
             maskiert += zeichen;
         }

@@ -5,6 +5,7 @@
 #include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
 #include "comp/noktrarules/control/api/ILogger.h"
+#include "comp/noktrarules/control/messages/XmlMaskierung.h"
 #include "comp/noktrarules/control/mode/ValidierungsModus.h"
 #include "comp/noktrarules/control/run/TestfallXml.h"
 #include "comp/noktrarules/meta/api/MetaDataHelper.h"
@@ -56,7 +57,7 @@ std::string darstellungsElement(const DarstellungsInformation& darstellung, ILog
         }
         // An attribute may stand only once. The setting for all fields comes first.
         if (vorigerSchluessel == nullptr || *vorigerSchluessel != schluessel) {
-            attribute += alsXml({maskiereAttributwert(schluessel), wert});
+            attribute += alsXml({maskiereEinzeilig(schluessel), wert});
         }
         vorigerSchluessel = &schluessel;
     }

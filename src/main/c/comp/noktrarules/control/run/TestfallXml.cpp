@@ -13,8 +13,6 @@ namespace noktrarules_27_0 {
 
 namespace {
 
-constexpr std::string_view kErsatzzeichen = "&#xFFFD;";
-
 /// The index to show beside each component. Two indices for a longer path belong to its two ends.
 std::vector<std::string> indexTexte(const IndexListe& indices, std::size_t anzahlKomponenten) {
     std::vector<std::string> texte;
@@ -29,23 +27,8 @@ std::vector<std::string> indexTexte(const IndexListe& indices, std::size_t anzah
 
 }  // namespace
 
-std::string maskiereAttributwert(std::string_view text) {
-    std::string maskiert;
-    for (const char zeichen : xmlZeichenMaskieren(text)) {
-        if (zeichen == '\t' || zeichen == '\n' || zeichen == '\r') {
-            maskiert += alvo::concat("&#", int{zeichen}, ';');
-        } else if (static_cast<unsigned char>(zeichen) < ' ') {
-            // XML has no way to write these.
-            maskiert += kErsatzzeichen;
-        } else {
-            maskiert += zeichen;
-        }
-    }
-    return maskiert;
-}
-
 std::string alsXml(const XmlAttribut& attribut) {
-    return alvo::concat(' ', attribut.name, "=\"", maskiereAttributwert(attribut.wert), '"');
+    return alvo::concat(' ', attribut.name, "=\"", maskiereEinzeilig(attribut.wert), '"');
 }
 
 std::string leeresElement(std::string_view name, std::initializer_list<XmlAttribut> attribute) {

@@ -19,10 +19,6 @@ struct XmlAttribut {
     std::string_view wert;
 };
 
-/// The text made safe for an attribute value and for a single log line: besides the characters that XML
-/// reserves, control characters become references.
-std::string maskiereAttributwert(std::string_view text);
-
 /// ` name="wert"`, the value escaped.
 std::string alsXml(const XmlAttribut& attribut);
 

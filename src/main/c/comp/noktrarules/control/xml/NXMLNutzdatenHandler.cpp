@@ -10,6 +10,7 @@
 #include "comp/noktrarules/control/api/IDaten.h"
 #include "comp/noktrarules/control/api/ILogger.h"
 #include "comp/noktrarules/control/api/ISteuerungsInformation.h"
+#include "comp/noktrarules/control/messages/XmlMaskierung.h"
 #include "comp/noktrarules/control/xml/Transkodierung.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 
@@ -173,7 +174,7 @@ void NXMLNutzdatenHandler::speichereFeld() {
 
 void NXMLNutzdatenHandler::speichereZusatzdatum() {
     logger_->info("Zusatzdaten-Name: " + zusatzdatenName_);
-    logger_->info("Zusatzdaten-Wert: " + textPuffer_);
+    logger_->info("Zusatzdaten-Wert: " + maskiereEinzeilig(textPuffer_));
     if (ziel_.zusatzdaten != nullptr) {
         ziel_.zusatzdaten->try_emplace(zusatzdatenName_, textPuffer_);
     }

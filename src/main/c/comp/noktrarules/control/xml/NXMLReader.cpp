@@ -9,6 +9,7 @@
 #include "comp/noktrarules/control/api/Exceptions.h"
 #include "comp/noktrarules/control/api/ILogger.h"
 #include "comp/noktrarules/control/api/ISteuerungsInformation.h"
+#include "comp/noktrarules/control/messages/XmlMaskierung.h"
 #include "comp/noktrarules/control/run/TestfallXml.h"
 #include "comp/noktrarules/control/xml/NXMLNutzdatenHandler.h"
 #include "comp/noktrarules/control/xml/NutzdatenParser.h"
@@ -29,8 +30,7 @@ void protokolliereLeseergebnis(const NutzdatenLeseKontext& ziel, ILogger& logger
     const std::string datenart = ziel.steuerungsInformation->getDatenart();
     const std::string version = ziel.steuerungsInformation->getVersion();
     try {
-        logger.debug(alvo::concat("Ergebnis des N-XML-Readers (",
-                                  maskiereAttributwert(datenart + '_' + version),
+        logger.debug(alvo::concat("Ergebnis des N-XML-Readers (", maskiereEinzeilig(datenart + '_' + version),
                                   "): ", erzeugeTestfall(datenart, version, ziel.daten)));
     } catch (const std::exception& fehler) {
         logger.debug(alvo::concat(kTestfallFehlgeschlagen, fehler.what()));

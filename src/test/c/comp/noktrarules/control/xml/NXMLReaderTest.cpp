@@ -154,6 +154,13 @@ TEST_P(NXMLReaderMitUndOhneDeklaration, KeepsAdditionalDataApartFromTheFieldsAls
                             "info: Zusatzdaten-Wert: 2", "info: inZusatzdaten gesetzt auf false"));
 }
 
+TEST_F(NXMLReaderTest, AdditionalDataCannotForgeALogLine) {
+    logger.levels = {"info"};
+    const Gelesen gelesen = liesDokument("<A><Zusatzdaten><N>1\nerror: 2&#x200B;</N></Zusatzdaten></A>");
+    EXPECT_THAT(gelesen.zusatzdaten, ElementsAre(Pair("N", "1\nerror: 2\x1A")));
+    EXPECT_THAT(logger.lines, testing::Contains("info: Zusatzdaten-Wert: 1&#10;error: 2&#xFFFD;"));
+}
+
 std::string verschachtelt(int tiefe) {
     return tiefe == 0 ? "" : "<a>" + verschachtelt(tiefe - 1) + "</a>";
 }
