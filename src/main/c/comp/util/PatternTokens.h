@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,9 +17,11 @@ inline std::string digits(std::int32_t number, std::size_t width) {
     return zeroPad(std::to_string(number), width);
 }
 
+/// What is replaced, and by what.
+using Token = std::pair<std::string_view, std::string>;
+
 /// Replaces one token after the other.
-inline std::string expand(std::string_view pattern,
-                          std::initializer_list<std::pair<std::string_view, std::string>> tokens) {
+inline std::string expand(std::string_view pattern, std::span<const Token> tokens) {
     std::string text(pattern);
     for (const auto& [token, value] : tokens) {
         text = replaceAll(text, token, value);

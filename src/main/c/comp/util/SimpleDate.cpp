@@ -67,16 +67,17 @@ void SimpleDate::parse(std::string_view text) {
 std::string SimpleDate::format(std::string_view text) const {
     using pattern::digits;
     const std::string dayAndMonth = concat(digits(day_, 2), dateSeparator, digits(month_, 2), dateSeparator);
-    return pattern::expand(text, {
-                                     {"%C", digits(year_ / 100, 2)},
-                                     {"%d", digits(day_, 2)},
-                                     {"%D", dayAndMonth + digits(year_ % 100, 2)},
-                                     {"%e", digits(month_, 1)},
-                                     {"%F", dayAndMonth + digits(year_, 4)},
-                                     {"%m", digits(month_, 2)},
-                                     {"%y", digits(year_ % 100, 2)},
-                                     {"%Y", digits(year_, 4)},
-                                 });
+    const pattern::Token tokens[] = {
+        {"%C", digits(year_ / 100, 2)},
+        {"%d", digits(day_, 2)},
+        {"%D", dayAndMonth + digits(year_ % 100, 2)},
+        {"%e", digits(month_, 1)},
+        {"%F", dayAndMonth + digits(year_, 4)},
+        {"%m", digits(month_, 2)},
+        {"%y", digits(year_ % 100, 2)},
+        {"%Y", digits(year_, 4)},
+    };
+    return pattern::expand(text, tokens);
 }
 
 SimpleDate& SimpleDate::moveBy(std::int64_t days) {

@@ -95,18 +95,18 @@ std::string SimpleTime::format(std::string_view text) const {
     const std::string minutes = digits(minutes_, 2);
     const std::string seconds = digits(seconds_, 2);
     const std::string half = hours_ >= 0 && hours_ < kNoon ? "am" : "pm";
-    return pattern::expand(
-        text, {
-                  {"%H", hours},
-                  {"%I", hoursOf12},
-                  {"%M", minutes},
-                  {"%p", half},
-                  {"%r", concat(hoursOf12, timeSeparator, minutes, timeSeparator, seconds, ' ', half)},
-                  {"%R", concat(hours, timeSeparator, minutes)},
-                  {"%S", seconds},
-                  {"%T", concat(hours, timeSeparator, minutes, timeSeparator, seconds)},
-                  {"%X", digits(milliseconds_, 3)},
-              });
+    const pattern::Token tokens[] = {
+        {"%H", hours},
+        {"%I", hoursOf12},
+        {"%M", minutes},
+        {"%p", half},
+        {"%r", concat(hoursOf12, timeSeparator, minutes, timeSeparator, seconds, ' ', half)},
+        {"%R", concat(hours, timeSeparator, minutes)},
+        {"%S", seconds},
+        {"%T", concat(hours, timeSeparator, minutes, timeSeparator, seconds)},
+        {"%X", digits(milliseconds_, 3)},
+    };
+    return pattern::expand(text, tokens);
 }
 
 std::int32_t SimpleTime::moveBy(std::int64_t millis) {
