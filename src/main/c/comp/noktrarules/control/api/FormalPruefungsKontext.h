@@ -42,6 +42,9 @@ public:
     /// The tax master data; null lets every check pass that would need them.
     const IDefdatenSteuernummer* getVerifiziererKontext() const { return verifiziererKontext_; }
 
+    /// Another name for `getVerifiziererKontext`.
+    const IDefdatenSteuernummer* getInt() const { return getVerifiziererKontext(); }
+
     ValidationLogger* getLogger() const { return logger_; }
 
     /// Names the field in messages.

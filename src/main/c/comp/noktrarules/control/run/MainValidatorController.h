@@ -42,7 +42,8 @@ public:
     /// condition that is missing or fails throws `ValidatorException`.
     Bedingungswert pruefeApplikationsbedingung(const std::string& name, const IdentifierImpl& feld);
 
-    /// Makes this a partial check: sets the index mask from the relevant fields of the run.
+    /// Makes this a partial check: sets the index mask from the relevant fields of the run. Throws
+    /// `std::out_of_range` when one of them has an index before its last for a level that the field lacks.
     void vorbereiten();
 
     /// Replaces what stands between two "$" for a finding on `feld`:

@@ -174,5 +174,11 @@ TEST(MainValidatorController, MasksThePositionsThatAPartialCheckFixes) {
     }
 }
 
+TEST(MainValidatorController, ARelevantFieldWithSurplusLevelsFailsThePartialCheck) {
+    Testlauf lauf;
+    EXPECT_THROW(lauf.pruefeNur({{"Name", {1, 1, 1, 1}, kOhneUsb}}, {}), std::out_of_range);
+    EXPECT_FALSE(lauf.regelLief);
+}
+
 }  // namespace
 }  // namespace noktrarules_27_0
