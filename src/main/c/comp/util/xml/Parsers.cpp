@@ -41,6 +41,12 @@ void SaxReader::refuse(std::string_view reason) const {
     throw xercesc::SAXParseException(XmlChString(reason).get(), *handler_.locator);
 }
 
+void SaxReader::checkDepth(std::size_t depth) const {
+    if (depth > kMaxElementDepth) {
+        refuse(concat("Elemente sind tiefer als ", kMaxElementDepth, " Ebenen verschachtelt"));
+    }
+}
+
 void SaxReader::entityDecl(const xercesc::DTDEntityDecl&, bool, bool) {
     refuse("Entity-Deklarationen sind nicht erlaubt");
 }

@@ -24,6 +24,9 @@ public:
     /// Ends the parse with a parse error at the current position.
     [[noreturn]] void refuse(std::string_view reason) const;
 
+    /// Refuses an element below `kMaxElementDepth`. The root has the depth 1.
+    void checkDepth(std::size_t depth) const;
+
 private:
     struct Handler final : xercesc::DefaultHandler {
         void setDocumentLocator(const xercesc::Locator* value) override { locator = value; }

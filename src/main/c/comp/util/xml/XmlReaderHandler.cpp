@@ -5,7 +5,6 @@
 
 #include <xercesc/sax2/Attributes.hpp>
 
-#include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
 #include "comp/base/xml/XmlDeclaration.h"
 #include "comp/util/xml/Transcoding.h"
@@ -46,10 +45,7 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri)
 
 void XmlReaderHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
                                     const xercesc::Attributes& attributes) {
-    if (context_.openElements.size() + skippedElements_ == kMaxElementDepth) {
-        context_.reader->refuse(
-            concat("Elemente sind tiefer als ", kMaxElementDepth, " Ebenen verschachtelt"));
-    }
+    context_.reader->checkDepth(context_.openElements.size() + skippedElements_ + 1);
     if (context_.openElements.size() == followedDepth_) {
         ++skippedElements_;
         namespaces_.reset();

@@ -8,7 +8,6 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-#include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
 #include "comp/base/xml/XmlPlatform.h"
 #include "comp/util/xml/ErrorTexts.h"
@@ -32,9 +31,7 @@ private:
 
     void startElement(const XMLCh*, const XMLCh*, const XMLCh* qualifiedName,
                       const xercesc::Attributes& attributes) override {
-        if (open_.size() > kMaxElementDepth) {
-            reader_.refuse(concat("Elemente sind tiefer als ", kMaxElementDepth, " Ebenen verschachtelt"));
-        }
+        reader_.checkDepth(open_.size());
         XmlElement& element = open_.back()->children.emplace_back();
         element.name = toLatin9(qualifiedName);
         element.line = locator_->getLineNumber();
