@@ -48,6 +48,10 @@ private:
     const Pruefverfahren& verfahren_;
 };
 
+bool bestehtAusZiffern(const std::string& text, std::size_t stellen) {
+    return text.size() == stellen && std::ranges::all_of(text, ascii::isDigit);
+}
+
 bool giltFuer(const Ausnahme& ausnahme, int finanzamt, int bezirk) {
     const auto enthaelt = [bezirk](const std::pair<int, int>& bereich) {
         return bezirk >= bereich.first && bezirk <= bereich.second;
@@ -59,8 +63,7 @@ bool giltFuer(const Ausnahme& ausnahme, int finanzamt, int bezirk) {
 }  // namespace
 
 int Stammdaten::konvertiereSteuernummer(const std::string& steuernummer, std::string& landesform) const {
-    if (steuernummer.size() != kSteuernummerStellen || !std::ranges::all_of(steuernummer, ascii::isDigit) ||
-        steuernummer[kFinanzamtStellen] != '0') {
+    if (!bestehtAusZiffern(steuernummer, kSteuernummerStellen) || steuernummer[kFinanzamtStellen] != '0') {
         return kUnbekannt;
     }
     const Land* land = findeLand(std::stoi(steuernummer.substr(0, 2)));
@@ -81,11 +84,13 @@ int Stammdaten::konvertiereSteuernummer(const std::string& steuernummer, std::st
 int Stammdaten::getFinanzamtsdaten(const std::string& finanzamt, IFinanzamtsdaten& daten,
                                    int /*optionen*/) const {
     const auto name = inhalt_.finanzamtsnamen.find(finanzamt);
-    if (name == inhalt_.finanzamtsnamen.end()) {
+    const bool hatNamen = name != inhalt_.finanzamtsnamen.end();
+    if (!hatNamen && !(bestehtAusZiffern(finanzamt, kFinanzamtStellen) &&
+                       istBundesfinanzamtsnummerBekannt(std::stoi(finanzamt)))) {
         return kUnbekannt;
     }
     daten.setFinanzamtsnummer(finanzamt);
-    daten.setName1(name->second);
+    daten.setName1(hatNamen ? name->second : finanzamt);
     return kErfolg;
 }
 

@@ -56,8 +56,11 @@ public:
     explicit Stammdaten(Inhalt inhalt) : inhalt_(std::move(inhalt)) {}
 
     int konvertiereSteuernummer(const std::string& steuernummer, std::string& landesform) const override;
+
+    /// A known office without a name goes by its number.
     int getFinanzamtsdaten(const std::string& finanzamt, plugin2::iface::IFinanzamtsdaten& daten,
                            int optionen) const override;
+
     bool istBundesfinanzamtsnummerBekannt(int finanzamt) const override;
 
     /// Empty for a Land that is not known.

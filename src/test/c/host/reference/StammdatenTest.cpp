@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "comp/alvoqim2/data/Finanzamtsdaten.h"
 #include "host/reference/HostError.h"
 #include "host/reference/Resources.h"
 #include "host/reference/StammdatenReader.h"
@@ -31,6 +32,19 @@ TEST(Stammdaten, WritesATaxNumberInTheFormOfItsLand) {
         EXPECT_EQ(stammdaten.konvertiereSteuernummer(steuernummer, form) == 0, *erwartet != '\0')
             << steuernummer;
         EXPECT_EQ(form, erwartet);
+    }
+}
+
+TEST(Stammdaten, AKnownOfficeWithoutANameGoesByItsNumber) {
+    const Stammdaten stammdaten =
+        leseStammdaten("bekannte_finanzaemter = [1010, 2893]\n" + inflated(kStammdaten), "x.toml");
+    const std::pair<const char*, const char*> cases[] = {
+        {"2893", "Stuttgart I"}, {"1010", "1010"}, {"1020", ""}, {"01010", ""}, {"BY", ""}, {"", ""},
+    };
+    for (const auto& [finanzamt, name] : cases) {
+        qim2::Finanzamtsdaten daten;
+        EXPECT_EQ(stammdaten.getFinanzamtsdaten(finanzamt, daten, 0) == 0, *name != '\0') << finanzamt;
+        EXPECT_EQ(daten.getName1(), name);
     }
 }
 
