@@ -7,6 +7,8 @@
 
 #include "comp/alvoqim2/HostObject.h"
 #include "comp/alvoqim2/data/PrintDaten.h"
+#include "comp/base/Latin9.h"
+#include "comp/util/FileNames.h"
 #include "comp/util/StringHelpers.h"
 #include "host/api/ResultCodes.h"
 
@@ -62,11 +64,7 @@ std::string externeVorlage(iface::IHostKontext* hostKontext) {
 
 /// Tickets come from the document, and must not lead to a file of their own choosing.
 bool taugtFuerDateinamen(const std::string& ticket) {
-    const auto verboten = [](unsigned char zeichen) {
-        const bool steuerzeichen = zeichen < 0x20 || (zeichen >= 0x7F && zeichen < 0xA0);
-        return steuerzeichen || zeichen == '/' || zeichen == '\\';
-    };
-    return ticket != "." && ticket != ".." && std::ranges::none_of(ticket, verboten);
+    return ticket != "." && ticket != ".." && std::ranges::none_of(ticket, util::isUnsafeInFileName);
 }
 
 bool fuegeTicketEin(iface::IDateipfad& pfad, const std::string& ticket) {
@@ -74,8 +72,10 @@ bool fuegeTicketEin(iface::IDateipfad& pfad, const std::string& ticket) {
         log(Level::Error, "Das Nutzdatenticket \"", ticket, "\" kann nicht Teil eines Dateinamens sein");
         return false;
     }
+    // Unlike all other texts, file names are UTF-8.
+    const std::string namensteil = latin9::toUtf8(ticket);
     if (const std::string muster = pfad.getPfad(); muster.find(kTicketPlatzhalter) != std::string::npos) {
-        pfad.setPfad(util::replaceAll(muster, kTicketPlatzhalter, ticket));
+        pfad.setPfad(util::replaceAll(muster, kTicketPlatzhalter, namensteil));
         return true;
     }
     std::string verzeichnis;
@@ -88,7 +88,7 @@ bool fuegeTicketEin(iface::IDateipfad& pfad, const std::string& ticket) {
         return false;
     }
     pfad.setPfad(verzeichnis);
-    pfad.setDateiname(concat(basis, '_', ticket), endung);
+    pfad.setDateiname(concat(basis, '_', namensteil), endung);
     return true;
 }
 

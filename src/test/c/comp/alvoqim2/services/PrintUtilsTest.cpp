@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "comp/alvoqim2/CallFixture.h"
+#include "comp/base/Latin9.h"
 
 #include "support/FakeDruckService.h"
 
@@ -66,6 +67,11 @@ TEST_F(PrintUtilsTest, TheTicketEntersTheFileNameOnlyAmongSeveralBlocks) {
     EXPECT_EQ(dateiname("/anders/a.b.pdf", "v1..2", true), "/anders/a.b_v1..2.pdf");
     EXPECT_EQ(dateiname("R_%t.pdf", "../T1", false), "/daten/R_%t.pdf");
     EXPECT_THAT(host.log, IsEmpty());
+}
+
+TEST_F(PrintUtilsTest, TheTicketEntersTheFileNameAsUtf8) {
+    EXPECT_EQ(dateiname(latin9::toUtf8("ß.pdf"_l9), "März"_l9, true), latin9::toUtf8("/daten/ß_März.pdf"_l9));
+    EXPECT_EQ(dateiname("%t.pdf", "5€"_l9, true), latin9::toUtf8("/daten/5€.pdf"_l9));
 }
 
 TEST_F(PrintUtilsTest, ATicketCannotChooseAnotherFile) {

@@ -10,6 +10,7 @@
 #include "comp/alvoqim2/print/fixations/BaseFixation2.h"
 #include "comp/base/Latin9.h"
 #include "comp/util/Conversions.h"
+#include "comp/util/FileNames.h"
 #include "comp/util/StringHelpers.h"
 #include "host/api/IDefdaten.h"
 
@@ -72,13 +73,8 @@ std::optional<std::string> finanzamtName(const qim2::QIMDaten& block, const ifac
     return amt.getName2().empty() ? amt.getName1() : concat(amt.getName1(), ' ', amt.getName2());
 }
 
-bool isUnsafeInFileName(unsigned char character) {
-    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
-    return control || character == '/' || character == '\\';
-}
-
 std::string asFileNamePart(std::string text) {
-    std::ranges::replace_if(text, isUnsafeInFileName, '_');
+    std::ranges::replace_if(text, util::isUnsafeInFileName, '_');
     return text;
 }
 
