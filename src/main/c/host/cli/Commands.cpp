@@ -43,6 +43,14 @@ std::string readStandardInput() {
     return std::move(*content);
 }
 
+/// The plug-in would take the name of anything but a readable file for the template itself, and an empty file
+/// for none.
+void requireTemplateFile(const std::string& path) {
+    if (readInput(path).empty() || !std::filesystem::is_regular_file(path)) {
+        throw HostError(concat("the template ", path, " is empty or no regular file"));
+    }
+}
+
 void writeOutput(const std::string& text) {
     std::cout << (posix::standardOutputIsTerminal() && !text.empty()
                       ? latin9::toUtf8(text) + (text.ends_with('\n') ? "" : "\n")
@@ -67,8 +75,7 @@ int process(const Plugin& plugin, const Options& options) {
                                       ? leseStammdaten(readInput(*options.masterData), *options.masterData)
                                       : eingebauteStammdaten();
     if (!options.einstellungen.druckvorlage.empty()) {
-        // The plug-in would take the name of an unreadable file for the template itself.
-        readInput(options.einstellungen.druckvorlage);
+        requireTemplateFile(options.einstellungen.druckvorlage);
     }
     std::string document = options.document == "-" ? readStandardInput() : readInput(options.document);
     Auftrag auftrag = options.auftrag;

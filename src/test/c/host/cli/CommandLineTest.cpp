@@ -17,6 +17,7 @@ using CommandLine = HostProgram;
 TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineAndStatus2) {
     const std::string valid = example("voranmeldung");
     sandbox.write("kaputt.toml", "[land\n");
+    sandbox.write("leer.xml", "");
     const struct {
         std::vector<std::string> arguments;
         const char* says;
@@ -33,6 +34,7 @@ TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineAndStatus2) {
         {{"check", "."}, "cannot read .: Is a directory"},
         {{"print", valid, "--output", "a.pdf", "--template", "missing.xml"}, "cannot read missing.xml"},
         {{"print", valid, "--output", "a.pdf", "--template", "-"}, "cannot read -: No such file"},
+        {{"print", valid, "--output", "a.pdf", "--template", "leer.xml"}, "leer.xml is empty"},
         {{"check", valid, "--master-data", "kaputt.toml"}, "broken master data: kaputt.toml:1"},
         {{"check", valid, "--plugin", "missing.so"}, "cannot load the plug-in"},
         {{"schemas", "kaputt.toml"}, "cannot write kaputt.toml/"},

@@ -57,10 +57,11 @@ constexpr ElementRule kGrammar[] = {
 constexpr Names kDefinitions = "konfiguration stil vorlage";
 constexpr Names kSingleElements = "seite laufdaten kopf fuss sonst";
 constexpr Names kElementsWithText = "text wasserzeichen feld";
-constexpr Names kLengths = "groesse links rechts oben unten polster luecke breite hoehe";
+constexpr Names kLengths = "links rechts oben unten polster luecke breite hoehe";
 constexpr Names kFlags = "fett rahmen anhaengen";
 
 constexpr int kMaxNumber = 1000;
+constexpr int kMaxFontSize = 300;
 constexpr std::string_view kOpening = "${";
 
 bool isAmong(std::string_view name, Names names) {
@@ -175,6 +176,9 @@ void Template::checkValue(const XmlElement& element, const std::string& attribut
     };
     if (isAmong(attribute, kLengths)) {
         require(parseNumber(value).has_value(), "a number from 0 to ", kMaxNumber);
+    } else if (attribute == "groesse") {
+        const float size = parseNumber(value).value_or(0);
+        require(size >= 1 && size <= kMaxFontSize, "a number from 1 to ", kMaxFontSize);
     } else if (attribute == "grau") {
         require(parseNumber(value).value_or(2) <= 1, "a number from 0 to 1");
     } else if (isAmong(attribute, kFlags)) {

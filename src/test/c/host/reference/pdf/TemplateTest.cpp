@@ -24,6 +24,8 @@ TEST(Template, SaysWhatIsWrongAndWhere) {
         {with("<variable name='a'/>"), "lacks the attribute wert"},
         {with("<vorlage name='v'/><vorlage name='v'/>"), "defines \"v\" a second time"},
         {with("<stil name='s' groesse='9' fett='true'/>"), "not ja or nein"},
+        {with("<stil name='s' groesse='0'/>"), "not a number from 1 to 300"},
+        {with("<stil name='s' groesse='601'/>"), "not a number from 1 to 300"},
         {withLayout("<spalte/>"), "<spalte> is unknown inside <vorlage>"},
         {withLayout("<linie farbe='rot'/>"), "<linie> has the unknown attribute farbe"},
         {withLayout("<linie grau='1.5'/>"), "not a number from 0 to 1"},
