@@ -32,8 +32,6 @@ public:
     /// How deep the scope lies; 0 for the global one.
     int getContextId() const { return depth_; }
 
-    const BaseIntrusivePtr<FormatStateVariables>& getEnclosing() const { return enclosing_; }
-
 private:
     using Value = std::variant<std::string, int, unsigned>;
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "comp/base/Concat.h"
@@ -32,11 +33,14 @@ protected:
 
     ~PdfPrinting() override { Log::instance().configure(std::cerr, Level::Warning); }
 
+    /// Loads the library, prints, and unloads it.
     int print(const std::string& druckvorlage, Auftrag auftrag = {}) {
         auftrag.herstellerId = support::kHerstellerId;
         auftrag.pdfDateiname = sandbox.path("out.pdf");
         Einstellungen einstellungen;
         einstellungen.druckvorlage = druckvorlage;
+        const Plugin plugin(ALVO_PLUGIN_LIBRARY);
+        PdfDruckService druckService;
         const auto service = plugin.createService<INoktraDataProcessingService>(einstellungen);
         Vorgang vorgang(support::transfer(support::gueltig()), auftrag);
         EXPECT_EQ(vorgang.pruefe(*service, &stammdaten), kOk);
@@ -63,9 +67,14 @@ protected:
     support::Sandbox sandbox;
     std::ostringstream log;
     Stammdaten stammdaten = eingebauteStammdaten();
-    Plugin plugin{ALVO_PLUGIN_LIBRARY};
-    PdfDruckService druckService;
 };
+
+TEST_F(PdfPrinting, TheLibraryReallyUnloadsAfterPrintingAndPrintsAgain) {
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(print(""), kOk);
+        EXPECT_EQ(dlopen(ALVO_PLUGIN_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    }
+}
 
 TEST_F(PdfPrinting, ShowsTransmissionTimeAndHashCode) {
     ASSERT_EQ(print("", {.hashcode = "9F86D081", .uebermittlungszeitpunkt = "20151224143005"}), kOk);
