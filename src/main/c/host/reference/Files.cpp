@@ -32,10 +32,13 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
         return false;
     }
     std::ofstream out(temporary, std::ios::binary);
+    std::error_code error;
+    if (const auto replaced = std::filesystem::status(path, error); std::filesystem::exists(replaced)) {
+        std::filesystem::permissions(temporary, replaced.permissions(), error);
+    }
     out << content;
     out.close();
 
-    std::error_code error;
     if (out) {
         std::filesystem::rename(temporary, path, error);
     }

@@ -64,7 +64,7 @@ TEST_F(Print, ShowsTheAdvanceReturnOfTheExample) {
                          "Bemessungsgrundlage € Steuer €"_l9,
                          "Steuerpflichtige Umsätze 26 zum Steuersatz von 19 Prozent 81 18.500"_l9,
                          "Abziehbare Vorsteuerbeträge"_l9, "(§ 25b Absatz 5 UStG) 66 4.120,37"_l9,
-                         "83 2.390,63 €"_l9, "gedruckt mit NOKTRA:25.3.2.0 Seite 1 von 1"});
+                         "83 2.390,63 €"_l9, "gedruckt mit NOKTRA:25.3.2.0"});
     for (const char* absent : {"ohne Vorsteuerabzug", "Andere Steuerbetr", "Sonstige Angaben", "Dauerfrist",
                                "Mandant", "bermittelt am", "Hashcode", "74931"}) {
         EXPECT_THAT(text, Not(HasSubstr(absent)));
@@ -74,7 +74,7 @@ TEST_F(Print, ShowsTheAdvanceReturnOfTheExample) {
 TEST_F(Print, ShowsTheTwoCompanionFilings) {
     const std::string dauerfrist = textOf(gueltig(kDauerfrist));
     expectInOrder(dauerfrist, {"181/815/08155", "Antrag auf Dauerfristverlängerung 2015 Kalenderjahr 2015"_l9,
-                               "um einen Monat zu verlängern"_l9});
+                               "um einen Monat zu verlängern"_l9, "Seite 1 von 1"});
     EXPECT_THAT(dauerfrist, Not(HasSubstr("Sondervorauszahlung")));
 
     expectInOrder(textOf(gueltig(kSondervorauszahlung).mit("Kz10", "1").mit("Kz26", "1").mit("Kz29", "1")),
@@ -160,6 +160,19 @@ TEST_F(Print, KeepsTheWidestValuesApartAndOnThePage) {
     }
 }
 
+TEST_F(Print, ShowsAdviserAndClientThatOnlyKz09Names) {
+    expectInOrder(textOf(gueltig().mit("Kz09", "74931*Huber*Steuerberater*089*1234567*Weiß"_l9)),
+                  {"bitte an: Steuerberater Huber Telefon: 0891234567", "Mandant Weiß"_l9});
+}
+
+TEST_F(Print, ShowsATaxOfficeWithoutANameByItsNumberAndLogsNothing) {
+    const Block block{gueltig().mit("Steuernummer", "1010081508182").xml(), "1", "1010"};
+
+    EXPECT_EQ(host({"print", "-", "--output", "out.pdf"}, transfer({block})).err,
+              "wrote ./out.pdf\ncode 0: success\n");
+    EXPECT_THAT(pdfText(sandbox, "out.pdf"), HasSubstr("Finanzamt 1010"));
+}
+
 TEST_F(Print, MarksDraftsSignedReturnsAndTestCases) {
     // Diagonal text is read back letter by letter.
     const std::string notice = "N i c h t f ü r d a s F i n a n z a m t b e s t i m m t"_l9;
@@ -233,6 +246,7 @@ TEST_F(Print, SaysWhyItFailsAndLeavesEveryFileAsItWas) {
         {"fehlt/neu.pdf", {"--signed"}, kPdfNichtSchreibbar, "fehlt/neu.pdf: its folder is missing"},
         {"offen.pdf", {}, kPdfNichtSchreibbar, "offen.pdf"},
         {"offen.pdf", {"--signed"}, kPdfNichtSchreibbar, "offen.pdf: it is locked"},
+        {std::string(300, 'x'), {"--signed"}, kPdfNichtSchreibbar, "its name is too long"},
         {"rohr", {"--signed"}, kPdfNichtSchreibbar, "rohr: it is not a regular file"},
     };
     for (const auto& [output, options, code, reason] : cases) {
@@ -246,6 +260,15 @@ TEST_F(Print, SaysWhyItFailsAndLeavesEveryFileAsItWas) {
     EXPECT_THAT(sandbox.files(), ElementsAre("alt.pdf", "kaputt.xml", "offen.pdf", "rohr"));
     EXPECT_EQ(sandbox.read("alt.pdf"), "alt");
     EXPECT_EQ(sandbox.read("offen.pdf"), "offen");
+}
+
+TEST_F(Print, LeavesAPrivateFilePrivate) {
+    namespace fs = std::filesystem;
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(sandbox.write("out.pdf", "alt"), ownerOnly);
+    textOf(gueltig());
+
+    EXPECT_EQ(fs::status(sandbox.path("out.pdf")).permissions(), ownerOnly);
 }
 
 TEST_F(Print, ReplacesTheFileThatALinkNames) {

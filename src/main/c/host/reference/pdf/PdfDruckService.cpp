@@ -20,11 +20,15 @@ namespace fs = std::filesystem;
 /// Answers why the file was not written, and nothing when it was. Renaming alone would replace a locked or
 /// read-only file, a device or a link without complaint.
 std::optional<std::string_view> save(const std::string& name, std::string_view bytes) {
-    std::error_code ignored;
+    std::error_code error;
     fs::path target = name;
-    if (fs::exists(fs::symlink_status(target, ignored))) {
-        target = fs::canonical(target, ignored);
-        if (!fs::is_regular_file(target, ignored)) {
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (error == std::errc::filename_too_long) {
+        return "its name is too long";
+    }
+    if (fs::exists(status)) {
+        target = fs::canonical(target, error);
+        if (!fs::is_regular_file(target, error)) {
             return "it is not a regular file";
         }
         if (!posix::canOpenExclusively(target)) {
