@@ -15,6 +15,11 @@ namespace alvo::util::xml {
 /// How deep elements may nest. The platform's time grows with the square of the depth.
 inline constexpr std::size_t kMaxElementDepth = 256;
 
+/// How many attributes an element may have, and how many namespace declarations may be in force at once. The
+/// platform compares each attribute with all others, and searches all declarations for every name.
+inline constexpr std::size_t kMaxAttributes = 256;
+inline constexpr std::size_t kMaxNamespaces = 256;
+
 /// Knows namespaces and source offsets. It refuses the declarations that put in what the text does not hold,
 /// and let a small document cost much time: every entity, and every default value of an attribute.
 class SaxReader final : public xercesc::SAX2XMLReaderImpl {

@@ -1,6 +1,7 @@
 #include "comp/util/xml/SliceText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -27,6 +28,23 @@ bool needsParser(char character) {
     return character == '<' || character == '&' || character == '\r';
 }
 
+/// All that counts for the text. The platform's time grows with the square of the element names in a tree.
+TextSlice beforeFirstElement(TextSlice slice) {
+    for (std::size_t at = slice.find('<'); at != TextSlice::npos; at = slice.find('<', at)) {
+        const TextSlice markup = slice.substr(at);
+        if (markup.starts_with("<!--")) {
+            at = slice.find("-->", at + std::strlen("<!--"));
+        } else if (markup.starts_with("<![CDATA[")) {
+            at = slice.find("]]>", at);
+        } else if (markup.starts_with("<?")) {
+            at = slice.find("?>", at);
+        } else {
+            return slice.substr(0, at);
+        }
+    }
+    return slice;
+}
+
 std::string asDocument(TextSlice slice) {
     // "]]>" may stand in an attribute value but not in content. Only content can hold "<", and there it ends
     // a CDATA section.
@@ -34,10 +52,9 @@ std::string asDocument(TextSlice slice) {
     return concat("<r>", hasMarkup ? std::string(slice) : replaceAll(slice, "]]>", "]]&gt;"), "</r>");
 }
 
-std::u16string leadingText(const DOMNode& element) {
+std::u16string textOf(const DOMNode& element) {
     std::u16string text;
-    for (const DOMNode* node = element.getFirstChild();
-         node != nullptr && node->getNodeType() != DOMNode::ELEMENT_NODE; node = node->getNextSibling()) {
+    for (const DOMNode* node = element.getFirstChild(); node != nullptr; node = node->getNextSibling()) {
         if (node->getNodeType() == DOMNode::TEXT_NODE || node->getNodeType() == DOMNode::CDATA_SECTION_NODE) {
             text += node->getNodeValue();
         }
@@ -45,7 +62,7 @@ std::u16string leadingText(const DOMNode& element) {
     return text;
 }
 
-std::u16string parseLeadingText(const std::string& document, const XMLCh* encoding) {
+std::u16string parseText(const std::string& document, const XMLCh* encoding) {
     static struct {
         XmlPlatform platform;
         DomParser parser;
@@ -56,7 +73,7 @@ std::u16string parseLeadingText(const std::string& document, const XMLCh* encodi
     source.setEncoding(encoding);
     try {
         shared.parser.parse(source);
-        std::u16string text = leadingText(*shared.parser.getDocument()->getDocumentElement());
+        std::u16string text = textOf(*shared.parser.getDocument()->getDocumentElement());
         shared.parser.resetDocumentPool();
         return text;
     } catch (const xercesc::SAXParseException&) {
@@ -68,6 +85,7 @@ std::u16string parseLeadingText(const std::string& document, const XMLCh* encodi
 }  // namespace
 
 std::string resolveSliceText(std::string_view path, TextSlice slice, Transcoder& transcoder) {
+    slice = beforeFirstElement(slice);
     if (std::ranges::none_of(slice, needsParser)) {
         return std::string(slice);
     }
@@ -76,7 +94,7 @@ std::string resolveSliceText(std::string_view path, TextSlice slice, Transcoder&
             concat("Fehler beim Auflösen der XML-Daten von \""_l9, path, '"', kind, details));
     };
     try {
-        return transcoder.encode(parseLeadingText(asDocument(slice), transcoder.get()->getEncodingName()));
+        return transcoder.encode(parseText(asDocument(slice), transcoder.get()->getEncodingName()));
     } catch (const xercesc::XMLException& error) {
         throw failure(" (XMLException). ", codeAndMessage(error.getCode(), error.getMessage()));
     } catch (const xercesc::DOMException& error) {

@@ -36,10 +36,11 @@ private:
 /// The bytes are read in `expectedEncoding`, and a document that declares another one is refused. If it is
 /// empty, the document decides, and one that does not is ISO-8859-15.
 ///
-/// No file and no connection is opened. Entity declarations, attribute defaults, more than 256 declared
-/// attributes or levels of elements, and encodings whose markup is not ASCII are parse errors. A faulty
-/// document gives a result with an error; what is thrown is `boost::bad_lexical_cast` for a faulty index in a
-/// path and `std::runtime_error` for a name or a namespace outside ISO-8859-15.
+/// No file and no connection is opened. Entity declarations, attribute defaults, more than 256 attributes
+/// (declared, or on one element), namespaces or levels of elements, and encodings whose markup is not ASCII
+/// are parse errors. A faulty document gives a result with an error; what is thrown is
+/// `boost::bad_lexical_cast` for a faulty index in a path and `std::runtime_error` for a name or a namespace
+/// outside ISO-8859-15.
 XmlLeseErgebnis readXml(const char* text, std::size_t length, const XPath& querySet,
                         std::string_view stopPath, XmlReaderContextHolder* holder,
                         std::string_view expectedEncoding);

@@ -43,6 +43,7 @@ struct XmlReaderContext {
 
     XPathSteps elementPath;
     std::vector<OpenElement> openElements;
+    std::size_t namespacesInForce = 0;
     /// One map for each depth. The next parent takes over the counters, so a repeated structure allocates
     /// nothing.
     std::vector<std::unordered_map<std::string, NameCounter>> nameCounters;

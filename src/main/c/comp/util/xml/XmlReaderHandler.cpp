@@ -5,6 +5,7 @@
 
 #include <xercesc/sax2/Attributes.hpp>
 
+#include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
 #include "comp/base/xml/XmlDeclaration.h"
 #include "comp/util/xml/Transcoding.h"
@@ -37,15 +38,26 @@ void XmlReaderHandler::endPass() {
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) {
+    if (++context_.namespacesInForce > kMaxNamespaces) {
+        context_.reader->refuse(
+            concat("Mehr als ", kMaxNamespaces, " Namensraum-Deklarationen gelten zugleich"));
+    }
     if (!namespaces_) {
         namespaces_ = std::make_shared<NamespaceMap>();
     }
     namespaces_->insert_or_assign(StrX(prefix).str(), StrX(uri).str());
 }
 
+void XmlReaderHandler::endPrefixMapping(const XMLCh*) {
+    --context_.namespacesInForce;
+}
+
 void XmlReaderHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
                                     const xercesc::Attributes& attributes) {
     context_.reader->checkDepth(context_.openElements.size() + skippedElements_ + 1);
+    if (attributes.getLength() > kMaxAttributes) {
+        context_.reader->refuse(concat("Ein Element hat mehr als ", kMaxAttributes, " Attribute"));
+    }
     if (context_.openElements.size() == followedDepth_) {
         ++skippedElements_;
         namespaces_.reset();

@@ -35,6 +35,7 @@ public:
     std::vector<XmlKnoten> takeEntries() { return queries_.takeEntries(); }
 
     void startPrefixMapping(const XMLCh* prefix, const XMLCh* uri) override;
+    void endPrefixMapping(const XMLCh* prefix) override;
     void startElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName,
                       const xercesc::Attributes& attributes) override;
     void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* qualifiedName) override;

@@ -21,6 +21,7 @@ TEST(SinglePath, AValueIsTheTextUpToTheFirstChildElement) {
         {"Müller &amp; S&#246;hne &#x20AC;€"_l9, "Müller & Söhne €€"_l9},
         {"<!--c-->1<![CDATA[<2>]]><?p i?>3", "1<2>3"},
         {"1<p:b>2</p:b>3", "1"},
+        {"<!--><b>--><?p <b>?><![CDATA[<b>]]>&lt;<b/>2", "<b><"},
         {"<b>2</b>", ""},
     };
     for (const auto& [content, value] : cases) {

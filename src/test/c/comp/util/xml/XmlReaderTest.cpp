@@ -228,6 +228,8 @@ TEST(XmlReader, RefusesWhatIsMalformedOrDangerous) {
         {"<!DOCTYPE r [<!ATTLIST r xmlns CDATA #FIXED 'u'>]><r/>", "Vorgabewerte"},
         {"<!DOCTYPE r [" + numbered("<!ATTLIST r v", " CDATA #IMPLIED>", 257) + "]><r/>", "256 Attribute"},
         {nested(257), "256 Ebenen"},
+        {"<r><a" + numbered(" a", "='u'", 257) + "/></r>", "256 Attribute"},
+        {"<r xmlns='u'><a" + numbered(" xmlns:a", "='u'", 256) + "/></r>", "256 Namensraum"},
     };
     for (const auto& [xml, reason] : cases) {
         const XmlLeseErgebnis result = read(xml, XPath("r"));
@@ -235,6 +237,9 @@ TEST(XmlReader, RefusesWhatIsMalformedOrDangerous) {
         EXPECT_THAT(result.getErrorMessage(), HasSubstr(reason));
     }
     EXPECT_FALSE(read(nested(256), XPath("r")).hasError());
+    const std::string atTheLimits =
+        concat("<a", numbered(" a", "='u'", 256), numbered(" xmlns:a", "='u'", 256), "/>");
+    EXPECT_FALSE(read(concat("<r>", atTheLimits, atTheLimits, "</r>"), XPath("r")).hasError());
 }
 
 TEST(XmlReader, OpensNoFileThatADocumentNames) {

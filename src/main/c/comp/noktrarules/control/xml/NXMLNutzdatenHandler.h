@@ -22,7 +22,7 @@ public:
     /// Every field carries its whole path, so without these limits memory would grow with the square of a
     /// payload's size.
     static constexpr std::size_t kMaxTiefe = 256;
-    static constexpr std::size_t kMaxPfadLaenge = 8192;
+    static constexpr std::size_t kMaxPfadLaenge = 1024;
 
     /// Borrows all it is given.
     NXMLNutzdatenHandler(const NutzdatenLeseKontext& ziel, const std::vector<std::string>& vordruckDatenarten,

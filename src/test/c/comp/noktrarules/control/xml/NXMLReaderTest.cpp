@@ -179,7 +179,7 @@ TEST_P(NXMLReaderMitUndOhneDeklaration, RejectsWhatIsMalformedOrUnsafeAndReadsOn
         "<!--><A--><?pi <A ?> <!DOCTYPE A [<!ENTITY e 'x'>]><A/>",
         verschachtelt(257),
         "<Zusatzdaten>" + verschachtelt(256) + "</Zusatzdaten>",
-        "<" + std::string(10'000, 'A') + "/>",
+        "<" + std::string(1024, 'A') + "/>",
     };
     for (const std::string& xml : cases) {
         EXPECT_THAT(lies("<p:A xmlns:p='urn:p'><B/></p:A>").felder, ElementsAre("/[]/p:A[1]/B[1]="));
