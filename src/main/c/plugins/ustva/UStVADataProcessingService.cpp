@@ -47,6 +47,7 @@ int UStVADataProcessingService::bearbeiteVorgang(iface::IVorgang& vorgang, const
     const UStVAProcessingSteps pipeline(validator_);
     const qim2::VerarbeitungsKontext kontext(getKontext(), defdaten, fehlertexte);
     qim2::VorgangsErgebnis ergebnis = qim2::readErgebnisXml(ergebnisXml);
+    ergebnis.setMaxFehler(qim2::getMaxFehler(getKontext()));
     const int code = pipeline.process(vorgang, kontext, ergebnis);
     if (qim2::isFortsetzbar(code)) {
         ergebnisXml = qim2::writeErgebnisXml(getKontext(), vorgang.getVorgangsParameter(), ergebnis);

@@ -41,7 +41,9 @@ void QimErgebnisAdapter::addFehler(const std::string& regelName, const std::stri
     if (testfall_ && regelNummer == "testIDNummer") {
         return;
     }
-    ergebnis_.addFehlerdatensatz(datensatz(regelName, regelNummer, *feld, text));
+    if (!ergebnis_.hatGenugFehler()) {
+        ergebnis_.addFehlerdatensatz(datensatz(regelName, regelNummer, *feld, text));
+    }
     if (art == rules::AUSLASSUNGS_FEHLER) {
         ++auslassungsFehler_;
     } else if (art == rules::WERT_FEHLER) {

@@ -133,6 +133,11 @@ VorgangsErgebnis readErgebnisXml(const std::string& text) {
     }
 }
 
+std::size_t getMaxFehler(iface::IHostKontext* hostKontext) {
+    return grenze(createHostObject<iface::IEinstellungen>(hostKontext).get(),
+                  iface::IEinstellungen::KEY_MaxFehler);
+}
+
 std::string writeErgebnisXml(iface::IHostKontext* hostKontext, const iface::IVorgangsParameter& parameter,
                              const VorgangsErgebnis& ergebnis) {
     const auto einstellungen = createHostObject<iface::IEinstellungen>(hostKontext);

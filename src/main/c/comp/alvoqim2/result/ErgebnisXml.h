@@ -24,6 +24,9 @@ private:
 /// The errors and hints of a result document; none for the empty text. Throws `XmlError`.
 VorgangsErgebnis readErgebnisXml(const std::string& text);
 
+/// The most errors that `writeErgebnisXml` writes.
+std::size_t getMaxFehler(iface::IHostKontext* hostKontext);
+
 /// The result document, with the records that the call asks for, up to the caps in the host's settings.
 ///
 /// `Erfolg` stands for "no record written", even if there were some: only the result code tells the outcome.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,12 @@ public:
     void addFehlerdatensatz(Fehlerdatensatz datensatz) { fehler_.push_back(std::move(datensatz)); }
     void addHinweis(Fehlerdatensatz datensatz) { hinweise_.push_back(std::move(datensatz)); }
 
+    /// Whether a further error would be left out of the result document. A block can have any number of
+    /// errors, each with a copy of a ticket of any length, so the rules run makes no records beyond this
+    /// point.
+    bool hatGenugFehler() const { return fehler_.size() >= maxFehler_; }
+    void setMaxFehler(std::size_t maxFehler) { maxFehler_ = maxFehler; }
+
     const std::vector<Fehlerdatensatz>& getFehler() const { return fehler_; }
     const std::vector<Fehlerdatensatz>& getHinweise() const { return hinweise_; }
 
@@ -43,6 +50,7 @@ public:
 private:
     std::vector<Fehlerdatensatz> fehler_;
     std::vector<Fehlerdatensatz> hinweise_;
+    std::size_t maxFehler_ = SIZE_MAX;
 };
 
 }  // namespace alvo::qim2

@@ -8,6 +8,9 @@ namespace alvo::qim2 {
 
 namespace {
 
+/// The first block's recipient may be logged once for every other block.
+constexpr std::size_t kMaxLaengeImLog = 100;
+
 /// Needs `defdaten` only for a tax office, and throws `boost::bad_lexical_cast` if that has no number.
 std::string landVon(const QIMDaten& block, const iface::IDefdaten* defdaten) {
     if (!block.gehtAnFinanzamt()) {
@@ -25,14 +28,15 @@ int CompareBundesland::compare(const VerarbeitungsKontext& kontext, const QIMDat
         return iface::kInternerFehler;
     }
     try {
-        const std::string land = landVon(referenz, kontext.getDefdaten());
-        if (land == landVon(anderer, kontext.getDefdaten())) {
+        const std::string land = landVon(anderer, kontext.getDefdaten());
+        if (land == landVon(referenz, kontext.getDefdaten())) {
             return iface::kOk;
         }
     } catch (const boost::bad_lexical_cast&) {
         // Passes: whether a recipient fits its block is for `CheckStNr` to judge.
-        log(Level::Error, "Ein angegebender Empfaenger ist nicht numerisch (", referenz.getEmpfaenger(),
-            "\" oder: \"", anderer.getEmpfaenger(), ')');
+        log(Level::Error, "Ein angegebender Empfaenger ist nicht numerisch (",
+            util::left(referenz.getEmpfaenger(), kMaxLaengeImLog), "\" oder: \"", anderer.getEmpfaenger(),
+            ')');
         return iface::kOk;
     }
     log(Level::Error, "Die angegebenen Werte \"", referenz.getEmpfaenger(), "\" und: \"",

@@ -40,6 +40,8 @@ TEST_F(ComparisonsTest, ATaxOfficeWithoutANumberIsLoggedAndPasses) {
     EXPECT_EQ(vergleicheLand("F9181", "FX324"), 0);
     EXPECT_THAT(host.log,
                 ElementsAre("4 Ein angegebender Empfaenger ist nicht numerisch (9181\" oder: \"X324)"));
+    EXPECT_EQ(vergleicheLand('F' + std::string(10'000, 'X'), "F9181"), 0);
+    EXPECT_LT(host.log.back().size(), 200U);
 }
 
 TEST_F(ComparisonsTest, OnlyATaxOfficeNeedsMasterData) {

@@ -69,6 +69,13 @@ TEST_F(QimValidatorTest, AFindingBecomesARecordOfItsBlock) {
                             Fehlerdatensatz{"T1", "Kz35", "3", "1", "-2", "", "Regel", "1", "Text"}));
 }
 
+TEST_F(QimValidatorTest, ErrorsThatTheResultWillNotShowCountButAreNotKept) {
+    ergebnis.setMaxFehler(2);
+    validateMit({{kFehler}, {kFehler}, {kFehler}});
+    EXPECT_EQ(validateMit({{kFehler}}), kPlausibilitaetsfehler);
+    EXPECT_EQ(ergebnis.getFehler().size(), 2U);
+}
+
 TEST_F(QimValidatorTest, ATestIdentificationNumberIsNoErrorInATestCase) {
     vorgang.parameter.testfall = true;
     EXPECT_EQ(validateMit({{kFehler, "testIDNummer"}}), kOk);
