@@ -20,7 +20,7 @@ public:
     virtual ~IFormatDefinition() = default;
 
     /// 0 for a valid value. Otherwise it reports one formal error and answers 1, or 2 for a test
-    /// identification number. A bad value never throws.
+    /// identification number. No bad value throws, but for a tax number in display form that lacks its "@".
     virtual int pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung* meta) const = 0;
 
     /// By a key of `IMetaFeld`; empty for one that the format does not know.
