@@ -91,8 +91,11 @@ void addOptions(CLI::App& app, Options& options) {
     addCount("--max-hints", einstellungen.maxHinweise, "List at most N hints (20)");
     app.add_flag_callback(
         "--no-hints", [&] { auftrag.hinweise = false; }, "Do not ask for hints");
-    app.add_flag_callback(
-        "--no-errors", [&] { auftrag.fehler = false; }, "Look for hints alone: a faulty return passes");
+    CLI::Option* noErrors = app.add_flag_callback(
+        "--no-errors", [&] { auftrag.fehler = false; },
+        "Look for hints alone: a faulty return passes (print refuses it)");
+    // Without its errors a faulty return would be printed.
+    app.get_subcommand("print")->excludes(noErrors);
     app.add_flag("--first-page-only", auftrag.nurErsteSeite,
                  "Run only the rules of first-page fields (this return has none)");
     app.add_flag("--test-case", auftrag.testfall, "The return is a test case");

@@ -26,6 +26,8 @@ TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineAndStatus2) {
         {{"frobnicate"}, "frobnicate"},
         {{"check"}, "FILE is required"},
         {{"print", valid}, "--output is required"},
+        {{"print", valid, "--output", "a.pdf", "--no-errors"}, "print excludes --no-errors"},
+        {{"--no-errors", "print", valid, "--output", "a.pdf"}, "print excludes --no-errors"},
         {{"check", valid, "--max-errors", "many"}, "--max-errors"},
         {{"check", valid, "--max-errors", "99999999999"}, "--max-errors"},
         {{"check", valid, "--log-level", "loud"}, "--log-level"},

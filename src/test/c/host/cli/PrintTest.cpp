@@ -205,12 +205,27 @@ TEST_F(Print, WritesOnePdfForEachBlock) {
     EXPECT_THAT(pdfText(sandbox, "2015-03-b.pdf"), HasSubstr("März 2015"_l9));
 }
 
-TEST_F(Print, PrintsDespiteHintsButNotDespiteErrors) {
-    EXPECT_EQ(codeOf(print(gueltig().ohne("Kz83"))), kPlausibilitaetsfehler);
-    EXPECT_THAT(sandbox.files(), ElementsAre());
-
-    EXPECT_EQ(codeOf(print(gueltig().mit("Jahr", "2999"), {"--no-errors"})), kNurHinweise);
-    EXPECT_THAT(sandbox.files(), ElementsAre("out.pdf"));
+TEST_F(Print, PrintsNoReturnWithAnError) {
+    const struct {
+        const char* label;
+        Anmeldung anmeldung;
+        Texts options;
+        int status;
+    } cases[] = {
+        {"no result", gueltig().ohne("Kz83"), {}, 1},
+        // Printed, these would show 1,90 and a,bc.
+        {"a result without its point, hints alone", gueltig().mit("Kz83", "190"), {"--no-errors"}, 2},
+        {"a result that is no number, hints alone", gueltig().mit("Kz83", "abc"), {"--no-errors"}, 2},
+        {"a year to come, hints alone", gueltig().mit("Jahr", "2999"), {"--no-errors"}, 2},
+    };
+    for (const auto& [label, anmeldung, options, status] : cases) {
+        const ProgramResult result = print(anmeldung, options);
+        EXPECT_EQ(result.status, status) << label << '\n' << result.err;
+        if (status == 2) {
+            EXPECT_EQ(result.err, "alvo-host: print excludes --no-errors (see alvo-host --help)\n") << label;
+        }
+        EXPECT_THAT(sandbox.files(), ElementsAre()) << label;
+    }
 }
 
 TEST_F(Print, TakesAnotherTemplate) {
