@@ -77,9 +77,11 @@ TEST_F(Print, ShowsTheTwoCompanionFilings) {
                                "um einen Monat zu verlängern"_l9, "Seite 1 von 1"});
     EXPECT_THAT(dauerfrist, Not(HasSubstr("Sondervorauszahlung")));
 
-    expectInOrder(textOf(gueltig(kSondervorauszahlung).mit("Kz10", "1").mit("Kz26", "1").mit("Kz29", "1")),
-                  {"Anmeldung der Sondervorauszahlung Kalenderjahr 2015", "X Berichtigte Anmeldung 10",
-                   "Sondervorauszahlung 2015 38 1.200 €"_l9, "abgetreten 29", "dieses Jahres widerrufen 26"});
+    expectInOrder(
+        textOf(gueltig(kSondervorauszahlung).mit("Kz10", "1").mit("Kz26", "1").mit("Kz29", "1")),
+        {"Anmeldung der Sondervorauszahlung Kalenderjahr 2015 (berichtigt)", "X Berichtigte Anmeldung 10",
+         "Sondervorauszahlung 2015 38 1.200 €"_l9, "abgetreten 29", "dieses Jahres widerrufen 26"});
+    EXPECT_THAT(textOf(gueltig(kSondervorauszahlung)), Not(HasSubstr("berichtigt")));
 }
 
 constexpr int kWholeEuros[] = {41, 44, 49, 43, 48, 81, 86, 35, 77, 76, 91, 89, 93,
