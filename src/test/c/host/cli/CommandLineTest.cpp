@@ -93,9 +93,16 @@ TEST_F(CommandLine, AnySchemaValidatorCanUseTheSchemas) {
         const ProgramResult result = validate(example(name));
         EXPECT_EQ(result.status, 0) << result.err;
     }
-    const ProgramResult result = validate(sandbox.write("13.xml", transfer(gueltig().mit("Zeitraum", "13"))));
-    EXPECT_NE(result.status, 0);
-    EXPECT_THAT(result.err, HasSubstr("Zeitraum"));
+    const std::pair<std::string, Anmeldung> refused[] = {
+        {"Zeitraum", gueltig().mit("Zeitraum", "13")},
+        {"Name", gueltig().mit("Berater/Name", "Huber ")},
+        {"Kz09", gueltig().mit("Kz09", "74931*Huber*Steuerberater*089*1234567* ")},
+    };
+    for (const auto& [feld, anmeldung] : refused) {
+        const ProgramResult result = validate(sandbox.write("refused.xml", transfer(anmeldung)));
+        EXPECT_NE(result.status, 0) << feld;
+        EXPECT_THAT(result.err, HasSubstr("element " + feld + ": Schemas validity error"));
+    }
 }
 
 TEST_F(CommandLine, TheNewerSchemaGenerationIsNamedButNotCarried) {

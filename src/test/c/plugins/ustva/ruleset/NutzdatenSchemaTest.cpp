@@ -86,7 +86,7 @@ TEST_F(NutzdatenSchema, JudgesEveryFieldLikeTheFormalCheck) {
         "", "0", "1", "-1", "-0", "+1", "01", "12", "13", "44", "45", "-9999999999999", "-10000000000000",
         "0.00", "-0.00", "-0.01", "1.5", "01.00", "99999999999.99", "100000000000.00",
         "1899", "2015", "20151231", "20151301", "74931", "74931****", "74931*a*b*c*d*e",
-        "a\nb", "a\tb", "€ ß"_l9, "a\u00A0b"_l9};
+        "a\nb", "a\tb", "€ ß"_l9, "a\u00A0b"_l9, " ", " a", "a ", " 1", "1 ", "74931*a*b*c*d* "};
     // clang-format on
     for (const auto& [uniqueName, feld] :
          boost::any_cast<rules::MetaDatenartVZApp::Felder>(validator.getMetaDaten()->getWert("Felder"))) {
