@@ -156,5 +156,23 @@ TEST_F(Check, MasterDataCanListTheKnownTaxOffices) {
                 ElementsAre("ungueltigeSteuernummer"));
 }
 
+TEST_F(Check, TellsALineBreakInALongTextBeforeItsLength) {
+    const struct {
+        const char* label;
+        const char* feld;
+        std::string wert;
+        const char* fehler;
+    } cases[] = {
+        {"a name of 202 bytes with a line feed", "DatenLieferant/Name", std::string(201, 'a') + '\n',
+         "stringMitNewline"},
+        {"a name of 202 bytes", "DatenLieferant/Name", std::string(202, 'a'), "stringZuLang"},
+        {"a Kz09 of 202 bytes with a line feed, spared its pattern", "Kz09",
+         "74931*" + std::string(195, 'a') + '\n', "stringZuLang"},
+    };
+    for (const auto& [label, feld, wert, fehler] : cases) {
+        EXPECT_THAT(fehlerIds(check(transfer(gueltig().mit(feld, wert)))), ElementsAre(fehler)) << label;
+    }
+}
+
 }  // namespace
 }  // namespace support

@@ -19,7 +19,7 @@ using Keys = IFormaleFehlerConstants;
 constexpr int kMeldungZeilenumbruch = 48;
 
 /// A pattern may backtrack for seconds on a long value. Beyond this size, one that is too long anyway is
-/// spared all other tests.
+/// spared the pattern and all other tests. Without a pattern, the tests keep their order.
 constexpr std::ptrdiff_t kMaxLaengeFuerMuster = 128;
 
 std::vector<std::string> liesListe(const char* const* texte) {
@@ -80,7 +80,8 @@ FormatDefinitionString::FormatDefinitionString(const FormatParameterNichtAbgesch
 
 int FormatDefinitionString::pruefe(const FormalPruefungsKontext& kontext, const IMetaDataValidierung*) const {
     const std::string& wert = kontext.getWert();
-    if (maxLaenge_ > 0 && std::ssize(wert) > maxLaenge_ && std::ssize(wert) > kMaxLaengeFuerMuster) {
+    if (muster_ != nullptr && maxLaenge_ > 0 && std::ssize(wert) > maxLaenge_ &&
+        std::ssize(wert) > kMaxLaengeFuerMuster) {
         return pruefeTextlaenge(kontext, kOhneAngabe, maxLaenge_);
     }
     if (!passtZuMuster(wert, *kontext.getDarstellungsInformation())) {

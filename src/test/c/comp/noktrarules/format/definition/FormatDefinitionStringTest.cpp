@@ -33,17 +33,18 @@ TEST(FormatDefinitionString, TestsPatternThenLineBreaksThenLength) {
         Texte werte;
     } cases[] = {
         {name, "", {"", std::string(45, 'a')}},
-        {name, "stringMitNewline", {"a\nb", "\r", std::string(46, '\n')}},
+        {name, "stringMitNewline", {"a\nb", "\r", std::string(46, '\n'), std::string(201, 'a') + '\n'}},
         {name, "stringZuLang", {std::string(46, 'a')}},
         {nummer, "", {"12", "123456789"}},
         {nummer, "stringFalschesMuster", {"12a", "a", "12\n", std::string(128, 'a')}},
         {nummer, "stringZuKurz", {"1"}},
-        {nummer, "stringZuLang", {"1234567890", std::string(129, 'a')}},
+        {nummer, "stringZuLang", {"1234567890", std::string(129, 'a'), std::string(129, '\n')}},
         {mehrzeilig, "", {"a\r\nb", std::string(99'999, 'a')}},
         {zeitraum, "", {"01", "41"}},
         {zeitraum, "stringFalschesMuster", {"1", "13", "Januar", std::string(129, '1')}},
         {vorschlag, "", {"01", "xyz"}},
         {vorschlag, "stringZuLang", {"wxyz"}},
+        {vorschlag, "stringMitNewline", {std::string(129, 'x') + '\r'}},
     };
     for (const auto& [format, key, werte] : cases) {
         for (const std::string& wert : werte) {
