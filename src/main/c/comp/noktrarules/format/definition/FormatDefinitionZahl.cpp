@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <optional>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -14,7 +16,6 @@
 #include "comp/noktrarules/meta/api/IMetaDataValidierung.h"
 #include "comp/noktrarules/meta/api/IMetaFeld.h"
 #include "comp/noktrarules/meta/api/MetaBeschreibung.h"
-#include "comp/noktrarules/values/basic/RationalNumber.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 
 namespace noktrarules_27_0 {
@@ -137,21 +138,56 @@ std::optional<Fehler> pruefeNachkommastellen(const Zahltext& zahl, const Paramet
     return std::nullopt;
 }
 
+/// A decimal number as its sign and its significant digits, of any length.
+struct Dezimalziffern {
+    bool negativ = false;
+    std::string ganz;   ///< Without leading zeros.
+    std::string bruch;  ///< Without trailing zeros.
+
+    /// Reads as `RationalNumber` does: "," or "." starts the decimals, a "-" anywhere negates, anything else
+    /// is skipped.
+    explicit Dezimalziffern(std::string_view text) {
+        bool nachKomma = false;
+        for (const char zeichen : text) {
+            if (alvo::ascii::isDigit(zeichen)) {
+                (nachKomma ? bruch : ganz) += zeichen;
+            } else {
+                negativ |= zeichen == '-';
+                nachKomma |= zeichen == ',' || zeichen == '.';
+            }
+        }
+        ganz.erase(0, ganz.find_first_not_of('0'));
+        bruch.erase(bruch.find_last_not_of('0') + 1);
+        negativ &= !ganz.empty() || !bruch.empty();
+    }
+
+    /// Exact at any number of digits, also where a `RationalNumber` would be invalid.
+    std::strong_ordering operator<=>(const Dezimalziffern& other) const {
+        if (negativ != other.negativ) {
+            return other.negativ <=> negativ;
+        }
+        std::strong_ordering betrag = ganz.size() <=> other.ganz.size();
+        if (betrag == 0) {
+            betrag = ganz <=> other.ganz;
+        }
+        if (betrag == 0) {
+            betrag = bruch <=> other.bruch;
+        }
+        return negativ ? 0 <=> betrag : betrag;
+    }
+};
+
 std::optional<Fehler> pruefeWertebereich(const Zahltext& zahl, const Parameter& format) {
     const bool mitMinimum = *format.minWert != '\0';
     const bool mitMaximum = *format.maxWert != '\0';
     if (!mitMinimum && !mitMaximum) {
         return std::nullopt;
     }
-    const RationalNumber wert(zahl.text);
-    // A number with too many digits to be compared lies within no bound.
-    if (wert.isUngueltig()) {
-        return mitMinimum && (zahl.istNegativ() || !mitMaximum) ? kZuKlein : kZuGross;
-    }
-    if (mitMinimum && wert < RationalNumber(format.minWert)) {
+    const Dezimalziffern wert(zahl.text);
+    if (mitMinimum && wert < Dezimalziffern(format.minWert)) {
         return kZuKlein;
     }
-    if (mitMaximum && wert > RationalNumber(format.maxWert)) {
+    if (mitMaximum && wert > Dezimalziffern(format.maxWert)) {
         return kZuGross;
     }
     return std::nullopt;

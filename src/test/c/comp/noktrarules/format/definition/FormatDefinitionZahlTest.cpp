@@ -27,6 +27,12 @@ constexpr FormatParameterZahl kDreiStellen{.vorzeichen = true, .vorkommastellen 
 constexpr FormatParameterZahl kBisZweiStellen{.nullErlaubt = false, .maxNachkommastellen = 2};
 constexpr FormatParameterZahl kBegrenzt{
     .vorzeichen = true, .minLaengePruefung = 2, .maxLaengePruefung = 30, .minWert = "-1.5", .maxWert = "100"};
+constexpr FormatParameterZahl kAbNull{.vorzeichen = true, .maxLaengePruefung = 30, .minWert = "0"};
+constexpr FormatParameterZahl kBisNull{.vorzeichen = true, .maxLaengePruefung = 30, .maxWert = "-0.0"};
+constexpr FormatParameterZahl kWeit{.vorzeichen = true,
+                                    .maxLaengePruefung = 30,
+                                    .minWert = "-99999999999999999999",
+                                    .maxWert = "99999999999999999999.5"};
 
 TEST(FormatDefinitionZahl, ReportsTheFirstFaultOfAValue) {
     const struct {
@@ -58,11 +64,18 @@ TEST(FormatDefinitionZahl, ReportsTheFirstFaultOfAValue) {
         {kBisZweiStellen, "zahlFalscheAnzahlNachkommastellen", {"1.234"}},
         {kBisZweiStellen, "zahlMitVorzeichen", {"-0"}},
         {{.vorkommastellen = 0}, "zahlZuvieleVorkommastellen", {"0.5"}},
-        {kBegrenzt, "", {"-1.5", "100.0"}},
+        {kBegrenzt, "", {"-1.5", "100.0", "0.0000000000000000001", "-1.4999999999999999999"}},
         {kBegrenzt, "zahlZuKurz", {"1"}},
         {kBegrenzt, "zahlZuLang", {std::string(31, '1')}},
-        {kBegrenzt, "zahlZuKlein", {"-1.51", "-18446744073709551617"}},
-        {kBegrenzt, "zahlZuGross", {"100.01", "18446744073709551617"}},
+        {kBegrenzt, "zahlZuKlein", {"-1.51", "-18446744073709551617", "-1.5000000000000000000001"}},
+        {kBegrenzt, "zahlZuGross", {"100.01", "18446744073709551617", "100.0000000000000000001"}},
+        {kAbNull, "", {"0", "99999999999999999999", "0.0000000000000000001"}},
+        {kAbNull, "zahlZuKlein", {"-99999999999999999999", "-0.0000000000000000001"}},
+        {kBisNull, "", {"0", "-99999999999999999999", "-0.0000000000000000001"}},
+        {kBisNull, "zahlZuGross", {"99999999999999999999", "0.0000000000000000001"}},
+        {kWeit, "", {"-99999999999999999999", "99999999999999999999.49", "0"}},
+        {kWeit, "zahlZuKlein", {"-99999999999999999999.1"}},
+        {kWeit, "zahlZuGross", {"99999999999999999999.51", "100000000000000000000"}},
     };
     for (const auto& [format, key, werte] : cases) {
         for (const std::string& wert : werte) {
