@@ -156,6 +156,15 @@ TEST_F(Check, MasterDataCanListTheKnownTaxOffices) {
                 ElementsAre("ungueltigeSteuernummer"));
 }
 
+TEST_F(Check, LogsAdditionalDataAsTheDocumentMeansIt) {
+    const std::string document =
+        ersetzt(transfer(gueltig()), "<Erstellungsdatum>",
+                "<Zusatzdaten><Notiz>M&amp;S O&apos;Neil\n&lt;1&gt;</Notiz></Zusatzdaten><Erstellungsdatum>");
+    const ProgramResult result = check(document, {"--log-level", "debug"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("debug: QIM  Zusatzdaten-Wert: M&S O'Neil&#10;<1>\n"));
+}
+
 TEST_F(Check, TellsALineBreakInALongTextBeforeItsLength) {
     const struct {
         const char* label;

@@ -35,9 +35,9 @@ std::string xmlZeichenMaskieren(std::string_view text) {
     return maskiert;
 }
 
-std::string maskiereEinzeilig(std::string_view text) {
+std::string maskiereSteuerzeichen(std::string_view text) {
     std::string maskiert;
-    for (const char zeichen : xmlZeichenMaskieren(text)) {
+    for (const char zeichen : text) {
         if (zeichen == '\t' || zeichen == '\n' || zeichen == '\r') {
             maskiert += alvo::concat("&#", int{zeichen}, ';');
         } else if (static_cast<unsigned char>(zeichen) < ' ') {
@@ -47,6 +47,10 @@ std::string maskiereEinzeilig(std::string_view text) {
         }
     }
     return maskiert;
+}
+
+std::string maskiereEinzeilig(std::string_view text) {
+    return maskiereSteuerzeichen(xmlZeichenMaskieren(text));
 }
 
 }  // namespace noktrarules_27_0

@@ -174,7 +174,7 @@ void NXMLNutzdatenHandler::speichereFeld() {
 
 void NXMLNutzdatenHandler::speichereZusatzdatum() {
     logger_->info("Zusatzdaten-Name: " + zusatzdatenName_);
-    logger_->info("Zusatzdaten-Wert: " + maskiereEinzeilig(textPuffer_));
+    logger_->info("Zusatzdaten-Wert: " + maskiereSteuerzeichen(textPuffer_));
     if (ziel_.zusatzdaten != nullptr) {
         ziel_.zusatzdaten->try_emplace(zusatzdatenName_, textPuffer_);
     }

@@ -161,6 +161,14 @@ TEST_F(NXMLReaderTest, AdditionalDataCannotForgeALogLine) {
     EXPECT_THAT(logger.lines, testing::Contains("info: Zusatzdaten-Wert: 1&#10;error: 2&#xFFFD;"));
 }
 
+TEST_F(NXMLReaderTest, LogsAdditionalDataAsItReadsApartFromControlCharacters) {
+    logger.levels = {"info"};
+    const Gelesen gelesen =
+        liesDokument("<A><Zusatzdaten><N>M&amp;S O&apos;Neil &lt;\"x\"&gt;\t</N></Zusatzdaten></A>");
+    EXPECT_THAT(gelesen.zusatzdaten, ElementsAre(Pair("N", "M&S O'Neil <\"x\">\t")));
+    EXPECT_THAT(logger.lines, testing::Contains("info: Zusatzdaten-Wert: M&S O'Neil <\"x\">&#9;"));
+}
+
 std::string verschachtelt(int tiefe) {
     return tiefe == 0 ? "" : "<a>" + verschachtelt(tiefe - 1) + "</a>";
 }
