@@ -1,11 +1,13 @@
 #include "comp/noktrarules/control/run/TestfallRecorder.h"
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 
+#include "comp/base/Ascii.h"
 #include "comp/base/Concat.h"
 #include "comp/base/Latin9.h"
 #include "comp/noktrarules/control/api/ILogger.h"
-#include "comp/noktrarules/control/messages/XmlMaskierung.h"
 #include "comp/noktrarules/control/mode/ValidierungsModus.h"
 #include "comp/noktrarules/control/run/TestfallXml.h"
 #include "comp/noktrarules/meta/api/MetaDataHelper.h"
@@ -44,6 +46,23 @@ std::string datumsText(std::int32_t tagesnummer) {
     return alvo::concat(zweistellig(datum.tag), '.', zweistellig(datum.monat), '.', datum.jahr);
 }
 
+/// Whether a key can name an attribute: an XML name by every edition of XML 1.0 (only the latest takes the
+/// euro sign), without the colon of a prefix, which the dump does not declare, and no namespace declaration.
+bool istAttributname(std::string_view schluessel) {
+    const auto beginnt = [](char32_t zeichen) {
+        return zeichen == U'_' || (zeichen < 0x80 && alvo::ascii::isLetter(static_cast<char>(zeichen))) ||
+               (zeichen >= U'À' && zeichen != U'×' && zeichen != U'÷' && zeichen != U'€');
+    };
+    const auto setztFort = [&](char32_t zeichen) {
+        return beginnt(zeichen) || zeichen == U'-' || zeichen == U'.' || zeichen == U'·' ||
+               (zeichen < 0x80 && alvo::ascii::isDigit(static_cast<char>(zeichen)));
+    };
+    return !schluessel.empty() && schluessel != "xmlns" &&
+           beginnt(alvo::latin9::decode(schluessel.front())) &&
+           std::ranges::all_of(schluessel,
+                               [&](char zeichen) { return setztFort(alvo::latin9::decode(zeichen)); });
+}
+
 std::string darstellungsElement(const DarstellungsInformation& darstellung, ILogger& logger) {
     std::string attribute;
     const std::string* vorigerSchluessel = nullptr;
@@ -55,9 +74,11 @@ std::string darstellungsElement(const DarstellungsInformation& darstellung, ILog
                                      "' definiert. Es wird nicht erwartet, dass eine Darstellungsinformation "
                                      "für nur ein Feld definiert ist."_l9));
         }
-        // An attribute may stand only once. The setting for all fields comes first.
-        if (vorigerSchluessel == nullptr || *vorigerSchluessel != schluessel) {
-            attribute += alsXml({maskiereEinzeilig(schluessel), wert});
+        // An attribute may stand only once. The setting for all fields comes first. A key that cannot name an
+        // attribute is left out, so that the dump stays well-formed; the run itself refuses every such key.
+        if ((vorigerSchluessel == nullptr || *vorigerSchluessel != schluessel) &&
+            istAttributname(schluessel)) {
+            attribute += alsXml({schluessel, wert});
         }
         vorigerSchluessel = &schluessel;
     }

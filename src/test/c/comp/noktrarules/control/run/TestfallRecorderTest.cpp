@@ -83,6 +83,38 @@ TEST_F(TestfallRecorderTest, LeavesOutWhatAFullRunLacksAndUnknownKinds) {
                                "<Daten></Daten><Ergebnis></Ergebnis></Testfall>"));
 }
 
+TEST_F(TestfallRecorderTest, NamesAttributesOnlyAfterKeysThatAreXmlNames) {
+    const struct {
+        const char* label;
+        std::vector<std::string> schluessel;
+        std::string darstellung;
+    } cases[] = {
+        {"a name unknown to the run", {"Unbekannt"}, R"(<DarstellungsInfo Unbekannt="v" />)"},
+        {"a name in letters of ISO-8859-15",
+         {"_Größe-Œuvre.2·Ÿ"_l9},
+         R"(<DarstellungsInfo _Größe-Œuvre.2·Ÿ="v" />)"_l9},
+        {"quotes, a blank and an equals sign beside a known key",
+         {R"(Unbekannt"x y="z)", "DezimalTrenner"},
+         R"(<DarstellungsInfo DezimalTrenner="v" />)"},
+        {"a digit first", {"1a"}, ""},
+        {"a prefix", {"a:b"}, ""},
+        {"a namespace declaration", {"xmlns"}, ""},
+        {"signs that are no letters", {"a€"_l9, "a×b"_l9, "÷"_l9, "·a"_l9, "-a", "a\n", "a&b"}, ""},
+    };
+    for (const auto& [label, schluessel, darstellung] : cases) {
+        logger.lines.clear();
+        modus.darstellungsInformation = DarstellungsInformation();
+        for (const std::string& einzelner : schluessel) {
+            modus.darstellungsInformation.setWert(einzelner, "v");
+        }
+        zeichneAuf(true);
+        ASSERT_EQ(logger.lines.size(), 1U) << label;
+        EXPECT_THAT(logger.lines[0],
+                    testing::HasSubstr(R"(methodName="checkAll">)" + darstellung + "<Modus "))
+            << label;
+    }
+}
+
 TEST_F(TestfallRecorderTest, NeverThrows) {
     modus.aktuellesDatumFuerTest = kNichtVorhanden;
     zeichneAuf(true);
