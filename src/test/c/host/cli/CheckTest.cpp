@@ -77,6 +77,10 @@ TEST_F(Check, TheResultCodeDecidesTheExitStatus) {
         {"no block", transfer(std::vector<Block>{}), 610301006, 3},
         {"two payloads", ersetzt(valid, "</Nutzdaten>", "</Nutzdaten><Nutzdaten/>"), 610301109, 3},
         {"no data part", "<Noktra/>", 610301252, 3},
+        {"two federal states, the recipients padded",
+         transfer({Block{.empfaenger = "\n  9181\n"},
+                   Block{gueltig().mit("Steuernummer", "2129081508158").xml(), "2", " 2129"}}),
+         610001867, 3},
     };
     for (const auto& [label, document, code, status, options] : cases) {
         const ProgramResult result = check(document, options);

@@ -93,6 +93,15 @@ TEST_F(LoadedPlugin, TellsTheCallItsDataPartAndRecipient) {
     EXPECT_EQ(vorgang.getEmpfaengerId(), "L");
 }
 
+TEST_F(LoadedPlugin, TellsTheCallTheLandOfAPaddedRecipient) {
+    for (const char* empfaenger : {" 9181", "\n          9181\n        "}) {
+        Vorgang vorgang(transfer({Block{.empfaenger = empfaenger}}),
+                        {.herstellerId = support::kHerstellerId});
+        ASSERT_EQ(vorgang.pruefe(*service, &stammdaten), kOk) << empfaenger;
+        EXPECT_EQ(vorgang.getEmpfaenger(), "BY") << empfaenger;
+    }
+}
+
 TEST_F(LoadedPlugin, ADocumentCutOffAtAnyByteIsUnreadableAndLeavesNothingBehind) {
     const std::string dokument = transfer(gueltig());
     for (std::size_t laenge = 0; laenge < dokument.size(); ++laenge) {

@@ -3,10 +3,20 @@
 #include <string_view>
 
 #include "comp/alvoqim2/Log.h"
+#include "comp/util/StringHelpers.h"
 
 namespace alvo::qim2 {
 
 namespace {
+
+std::string_view getrimmt(std::string_view text) {
+    const std::size_t letztes = text.find_last_not_of(util::kBlanks);
+    if (letztes == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t erstes = text.find_first_not_of(util::kBlanks);
+    return text.substr(erstes, letztes + 1 - erstes);
+}
 
 std::string indexText(const rules::IndexListe& indices) {
     std::string text;
@@ -51,6 +61,14 @@ std::string QIMDaten::getFeldPfad(const rules::IIdentifier* feld) const {
         anfang = ende;
     }
     return pfad;
+}
+
+std::string_view QIMDaten::getEmpfaengerGetrimmt() const {
+    return getrimmt(empfaenger_);
+}
+
+std::string_view QIMDaten::getEmpfaengerIdGetrimmt() const {
+    return getrimmt(empfaengerId_);
 }
 
 rules::IDatenIterator* QIMDaten::createIterator() const {

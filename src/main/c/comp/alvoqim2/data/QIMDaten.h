@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "comp/alvoqim2/data/QIMIdentifier.h"
@@ -73,7 +74,13 @@ public:
     /// Stands on the field's value and runs on to the end of the block; at the end when there is none.
     QIMDatenIterator sucheFeld(const rules::IIdentifier& feld) const;
 
-    bool gehtAnFinanzamt() const { return empfaengerId_ == kEmpfaengerFinanzamt; }
+    /// The recipient and its id as the steps judge them: without the blanks, tabs and line breaks around
+    /// them, which a pretty-printer may add. Views into the block; the getters below keep the texts as they
+    /// came.
+    std::string_view getEmpfaengerGetrimmt() const;
+    std::string_view getEmpfaengerIdGetrimmt() const;
+
+    bool gehtAnFinanzamt() const { return getEmpfaengerIdGetrimmt() == kEmpfaengerFinanzamt; }
 
     const std::string& getNutzdatenticket() const override { return nutzdatenticket_; }
     const std::string& getHeaderVersion() const { return headerVersion_; }

@@ -59,7 +59,7 @@ int AnreichernEmpfaenger::process(iface::IVorgang& vorgang, const VerarbeitungsK
         return iface::kInternerFehler;
     }
     const QIMDaten& block = liste->get(0);
-    std::string empfaenger = block.getEmpfaenger();
+    std::string empfaenger(block.getEmpfaengerGetrimmt());
     if (block.gehtAnFinanzamt()) {
         const iface::IDefdaten* defdaten = verlangeDefdaten(kontext);
         if (defdaten == nullptr) {

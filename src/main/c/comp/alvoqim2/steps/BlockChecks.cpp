@@ -54,8 +54,8 @@ int CheckContent::process(const iface::IVorgangsParameter& /*parameter*/, QIMDat
 int CheckStNr::process(const iface::IVorgangsParameter& /*parameter*/, QIMDaten& block,
                        const VerarbeitungsKontext& /*kontext*/, VorgangsErgebnis& ergebnis) const {
     const std::string steuernummer = trimmed(block.getWert(&steuernummer_));
-    if (steuernummer.empty() || trimmed(block.getEmpfaengerId()) != kEmpfaengerFinanzamt ||
-        util::left(steuernummer, kFinanzamtStellen) == trimmed(block.getEmpfaenger())) {
+    if (steuernummer.empty() || !block.gehtAnFinanzamt() ||
+        util::left(steuernummer, kFinanzamtStellen) == block.getEmpfaengerGetrimmt()) {
         return iface::kOk;
     }
     log(Level::Error, "Die ersten vier Stellen der Steuernummer stimmen nicht mit dem Empfaenger ueberein");

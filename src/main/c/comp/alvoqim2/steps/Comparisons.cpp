@@ -13,11 +13,11 @@ constexpr std::size_t kMaxLaengeImLog = 100;
 
 /// Needs `defdaten` only for a tax office, and throws `boost::bad_lexical_cast` if that has no number.
 std::string landVon(const QIMDaten& block, const iface::IDefdaten* defdaten) {
+    const std::string_view empfaenger = block.getEmpfaengerGetrimmt();
     if (!block.gehtAnFinanzamt()) {
-        return block.getEmpfaenger();
+        return std::string(empfaenger);
     }
-    return defdaten->getLandesEmpfaenger(
-        util::stringTo<int>(util::left(block.getEmpfaenger(), kLandStellen)));
+    return defdaten->getLandesEmpfaenger(util::stringTo<int>(util::left(empfaenger, kLandStellen)));
 }
 
 }  // namespace
@@ -35,12 +35,12 @@ int CompareBundesland::compare(const VerarbeitungsKontext& kontext, const QIMDat
     } catch (const boost::bad_lexical_cast&) {
         // Passes: whether a recipient fits its block is for `CheckStNr` to judge.
         log(Level::Error, "Ein angegebender Empfaenger ist nicht numerisch (",
-            util::left(referenz.getEmpfaenger(), kMaxLaengeImLog), "\" oder: \"", anderer.getEmpfaenger(),
-            ')');
+            util::left(referenz.getEmpfaengerGetrimmt(), kMaxLaengeImLog), "\" oder: \"",
+            anderer.getEmpfaengerGetrimmt(), ')');
         return iface::kOk;
     }
-    log(Level::Error, "Die angegebenen Werte \"", referenz.getEmpfaenger(), "\" und: \"",
-        anderer.getEmpfaenger(), "\" im Empfaenger gehoeren nicht zum selben Bundesland");
+    log(Level::Error, "Die angegebenen Werte \"", referenz.getEmpfaengerGetrimmt(), "\" und: \"",
+        anderer.getEmpfaengerGetrimmt(), "\" im Empfaenger gehoeren nicht zum selben Bundesland");
     return fehlercode_;
 }
 

@@ -45,6 +45,8 @@ TEST_F(AnreichernTest, TheCallGoesToTheLandOfItsFirstBlock) {
     EXPECT_EQ(empfaengerFuer("F", "9181"), "L BY");
     EXPECT_EQ(empfaengerFuer("F", "XY81"), "L ");
     EXPECT_EQ(empfaengerFuer("X", "2324"), "L 2324");
+    EXPECT_EQ(empfaengerFuer(" F\n", "\n   9181\n"), "L BY");
+    EXPECT_EQ(empfaengerFuer("L", " NI\t"), "L NI");
     ohneDefdaten();
     EXPECT_EQ(empfaengerFuer("L", "NI"), "L NI");
     EXPECT_EQ(empfaengerFuer("F", "9181"), "610001032");

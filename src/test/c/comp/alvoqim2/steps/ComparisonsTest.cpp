@@ -44,6 +44,39 @@ TEST_F(ComparisonsTest, ATaxOfficeWithoutANumberIsLoggedAndPasses) {
     EXPECT_LT(host.log.back().size(), 200U);
 }
 
+TEST_F(ComparisonsTest, APaddedRecipientCountsAsTheUnpaddedOne) {
+    const struct {
+        const char* label;
+        std::pair<const char*, const char*> erster;
+        std::pair<const char*, const char*> zweiter;
+        int code;
+        const char* logZeile;
+    } cases[] = {
+        {"one Land", {" F\n", " 9181"}, {"F", "\n   9201\n"}, 0, nullptr},
+        {"two Laender",
+         {"F", " 9181"},
+         {"\tF", " 2324 "},
+         kUngleich,
+         "4 Die angegebenen Werte \"9181\" und: \"2324\" im Empfaenger gehoeren nicht zum selben Bundesland"},
+        {"a Land by its name", {" L ", " BY\n"}, {"F", " 9181"}, 0, nullptr},
+        {"no number",
+         {"F", " 9181"},
+         {"F ", " X324 "},
+         0,
+         "4 Ein angegebender Empfaenger ist nicht numerisch (9181\" oder: \"X324)"},
+    };
+    for (const auto& [label, erster, zweiter, code, logZeile] : cases) {
+        for (const auto& [block, empfaenger] : {std::pair(&referenz, erster), std::pair(&anderer, zweiter)}) {
+            block->setEmpfaengerId(empfaenger.first);
+            block->setEmpfaenger(empfaenger.second);
+        }
+        EXPECT_EQ(CompareBundesland(kUngleich).compare(kontext, referenz, anderer), code) << label;
+        EXPECT_EQ(takeLog(),
+                  logZeile == nullptr ? std::vector<std::string>{} : std::vector<std::string>{logZeile})
+            << label;
+    }
+}
+
 TEST_F(ComparisonsTest, OnlyATaxOfficeNeedsMasterData) {
     ohneDefdaten();
     EXPECT_EQ(vergleicheLand("LBY", "LBY"), 0);
