@@ -63,6 +63,9 @@ void NXMLReader::readNXml(const std::string& nutzdaten, const NutzdatenLeseKonte
         throw parserFehler(uebersetze(fehler.getMessage()));
     } catch (const xercesc::SAXParseException& fehler) {
         throw parserFehler(uebersetze(fehler.getMessage()));
+    } catch (const std::exception& fehler) {
+        // Such as the target refusing a value: the log must say what failed.
+        throw parserFehler(fehler.what());
     } catch (...) {
         throw parserFehler("Unexpected Exception\n");
     }

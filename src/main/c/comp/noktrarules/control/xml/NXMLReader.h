@@ -19,6 +19,7 @@ public:
     NXMLReader();
     ~NXMLReader() override;
 
+    /// Any failure of the parse, a value that `ziel` refuses included, throws `XMLException` with its cause.
     /// What was read before an exception stays in `ziel` and `fehlerListe`.
     void readNXml(const std::string& nutzdaten, const NutzdatenLeseKontext& ziel,
                   const std::vector<std::string>& vordruckDatenarten, ILogger* logger,

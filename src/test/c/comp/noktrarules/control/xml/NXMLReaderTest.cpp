@@ -47,6 +47,9 @@ struct Gelesen : ISteuerungsInformation, DatenImpl {
         if (wert == "wirf") {
             throw std::logic_error("aus dem Speicher");
         }
+        if (wert == "wirf etwas") {
+            throw 0;
+        }
         felder.push_back(formatiereIdentifier(feld) + "=" + wert);
         DatenImpl::setWert(feld, wert);
     }
@@ -233,8 +236,9 @@ TEST_F(NXMLReaderTest, TellsAnEmptyPayloadFromOneThatFailsHalfway) {
               "Die übergebenen Nutzdaten dürfen nicht leer sein"_l9);
 
     const Gelesen gelesen = liesDokument(kDeklaration + "<A><B>1</B><C>wirf</C></A>");
-    EXPECT_EQ(gelesen.exception, kParserFehler + "Unexpected Exception\n");
+    EXPECT_EQ(gelesen.exception, kParserFehler + "aus dem Speicher");
     EXPECT_THAT(gelesen.felder, ElementsAre("/[]/A[1]/B[1]=1"));
+    EXPECT_EQ(liesDokument("<A><B>wirf etwas</B></A>").exception, kParserFehler + "Unexpected Exception\n");
 }
 
 TEST_F(NXMLReaderTest, DumpsWhatItReadInOneLineThatThePayloadCannotBreak) {
