@@ -81,12 +81,23 @@ TEST_F(Check, TheResultCodeDecidesTheExitStatus) {
          transfer({Block{.empfaenger = "\n  9181\n"},
                    Block{gueltig().mit("Steuernummer", "2129081508158").xml(), "2", " 2129"}}),
          610001867, 3},
+        {"a payload without fields",
+         transfer({Block{R"(<Anmeldungssteuern art="UStVA" version="201501"/>)"}}), 610001002, 1},
     };
     for (const auto& [label, document, code, status, options] : cases) {
         const ProgramResult result = check(document, options);
         EXPECT_EQ(codeOf(result), code) << label << '\n' << result.err;
         EXPECT_EQ(result.status, status) << label;
         EXPECT_EQ(result.out.empty(), status == 3) << label;
+    }
+}
+
+TEST_F(Check, APayloadWithoutFieldsLacksTheGeneralDataAndAKindOfReturn) {
+    for (const std::string& nutzdaten :
+         {std::string(R"(<Anmeldungssteuern art="UStVA" version="201501"/>)"), Anmeldung().xml()}) {
+        EXPECT_THAT(fehlerIds(check(transfer({Block{nutzdaten}}))),
+                    ElementsAre("110085074", "110085075", "110085076", "110085077", "110085078", "110085099"))
+            << nutzdaten;
     }
 }
 

@@ -10,7 +10,7 @@ namespace alvo::qim2 {
 namespace {
 
 void verlangeZweiIndizes(const rules::IndexListe& indices) {
-    if (indices.size() < 2) {
+    if (indices.size() < kMindestIndizes) {
         throw std::invalid_argument("Es sind immer mindestens zwei Indizes anzugeben");
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -9,6 +10,9 @@
 #include "host/api/IPrintDaten.h"
 
 namespace alvo::qim2 {
+
+/// So many indices has every field of a payload at least: one for the root, one for the field itself.
+inline constexpr std::size_t kMindestIndizes = 2;
 
 /// The address of one value of a payload block, for the rules runtime and the host alike. Its name is the
 /// element path. Fewer than two indices throw `std::invalid_argument`.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "comp/alvoqim2/HostObject.h"
@@ -102,6 +103,29 @@ std::optional<std::string_view> inhaltVon(const XmlLeseErgebnis& ergebnis, std::
     return std::string_view(anfang, laenge);
 }
 
+/// The block as the payload reader fills it. The reader makes a value of every element without children, so
+/// the root of a payload without fields would be a value of one index, which no field of a return has. That
+/// value is left out: such a payload is one without any value.
+class Leseziel final : public rules::IDaten {
+public:
+    explicit Leseziel(QIMDaten& block) : block_(block) {}
+
+    std::string getWert(const rules::IIdentifier* feld) const override { return block_.getWert(feld); }
+    std::string getFeldPfad(const rules::IIdentifier* feld) const override {
+        return block_.getFeldPfad(feld);
+    }
+    rules::IDatenIterator* createIterator() const override { return block_.createIterator(); }
+
+    void setWert(const rules::IIdentifier& feld, std::string wert) override {
+        if (feld.getIndices().size() >= kMindestIndizes) {
+            block_.setWert(feld, std::move(wert));
+        }
+    }
+
+private:
+    QIMDaten& block_;
+};
+
 int readNXml(rules::IXMLReader& reader, std::string_view nutzdaten, int blockNummer, QIMDaten& block) {
     const TraceScope trace(Level::Debug, "alvo::qim2::`anonymous-namespace'::readNXml",
                            "nutzdatenIdx=", blockNummer);
@@ -109,10 +133,11 @@ int readNXml(rules::IXMLReader& reader, std::string_view nutzdaten, int blockNum
     std::map<std::string, std::string> zusatzdaten;
     std::vector<rules::EinleseFehler> einleseFehler;
     QimLoggerAdapter logger;
+    Leseziel ziel(block);
     try {
         log(Level::Debug, "Beginne einlesen N-XML...");
         reader.readNXml(concat(R"(<?xml version="1.0" encoding="ISO-8859-15"?>)", nutzdaten),
-                        {&steuerung, &block, &zusatzdaten}, {}, &logger, &einleseFehler);
+                        {&steuerung, &ziel, &zusatzdaten}, {}, &logger, &einleseFehler);
         log(Level::Debug, "Ende einlesen N-XML.");
     } catch (const rules::XMLException& fehler) {
         log(Level::Error, "XMLException aufgetreten, Nachricht: ", fehler.what());

@@ -58,6 +58,19 @@ TEST_F(TransferReaderTest, GivesEachBlockItsOwnHeaderAndValues) {
               "/Noktra[1]/DatenTeil[1]/Nutzdatenblock[2]/Nutzdaten[1]/A[1]/B[1]");
 }
 
+TEST_F(TransferReaderTest, ReadsARootWithoutFieldsAsAPayloadWithoutValues) {
+    ASSERT_EQ(read(transfer(block(R"(<Nutzdaten><A art="UStVA" version="201501"/></Nutzdaten>)") +
+                            block("<Nutzdaten><A version='1'>\n  </A></Nutzdaten>"))),
+              kOk);
+    const QIMNutzdatenListe& liste = *QIMNutzdatenListe::of(vorgang);
+    ASSERT_EQ(liste.size(), 2);
+    for (const int i : {0, 1}) {
+        EXPECT_FALSE(std::unique_ptr<rules::IDatenIterator>(liste.get(i).createIterator())->hasNext()) << i;
+    }
+    EXPECT_EQ(liste.get(0).getDatenart() + ' ' + liste.get(0).getVersion(), "UStVA 201501");
+    EXPECT_EQ(liste.get(1).getDatenart() + ' ' + liste.get(1).getVersion(), "A 1");
+}
+
 TEST_F(TransferReaderTest, AFailureIsLoggedAndLeavesTheCallWithoutBlocks) {
     const std::string nichtLesbar = "4 Fehler beim Lesen der XML-Daten: ";
     const struct {
