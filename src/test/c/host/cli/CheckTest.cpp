@@ -83,6 +83,10 @@ TEST_F(Check, TheResultCodeDecidesTheExitStatus) {
          610001867, 3},
         {"a payload without fields",
          transfer({Block{R"(<Anmeldungssteuern art="UStVA" version="201501"/>)"}}), 610001002, 1},
+        {"a second data part",
+         ersetzt(valid, "</DatenTeil>",
+                 "</DatenTeil>\n<DatenTeil>\n" + Block{.ticket = "2"}.xml() + "</DatenTeil>"),
+         610301006, 3},
     };
     for (const auto& [label, document, code, status, options] : cases) {
         const ProgramResult result = check(document, options);

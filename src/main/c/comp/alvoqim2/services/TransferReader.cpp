@@ -26,7 +26,7 @@ namespace {
 using util::xml::XmlLeseErgebnis;
 using util::xml::XPath;
 
-constexpr char kDatenTeil[] = "/Noktra[1]/DatenTeil[1]";
+constexpr char kDatenTeil[] = "/Noktra[1]/DatenTeil";
 constexpr char kBlock[] = "/Noktra[1]/DatenTeil[1]/Nutzdatenblock";
 constexpr char kHeader[] = "NutzdatenHeader";
 constexpr char kNutzdaten[] = "Nutzdaten";
@@ -58,7 +58,8 @@ XPath abfragen() {
     block.add(alle(kNutzdaten));
     XPath dokument;
     dokument.add(block);
-    dokument.add(alle(kDatenTeil));
+    // The blocks are those of the first; two are enough to refuse a document that has more.
+    dokument.add(XPath::fromText(kDatenTeil, 2));
     return dokument;
 }
 
@@ -200,6 +201,10 @@ int readNutzdaten(iface::IHostKontext* hostKontext, iface::IVorgang& vorgang) {
     if (!datenTeil) {
         log(Level::Error, "Keinen DatenTeil in den XML-Daten gefunden");
         return iface::kKeinDatenTeil;
+    }
+    if (umschlag->countResultsByXPath(kDatenTeil) > 1) {
+        log(Level::Error, "Mehrere DatenTeil-Elemente in den XML-Daten gefunden");
+        return iface::kXmlNichtLesbar;
     }
     vorgang.setDatenTeil(*datenTeil);
 

@@ -96,6 +96,9 @@ TEST_F(TransferReaderTest, AFailureIsLoggedAndLeavesTheCallWithoutBlocks) {
          "4 Kein Nutzdaten-Element innerhalb des 2. Nutzdatenblock gefunden"},
         {"empty payload", transfer(block("<Nutzdaten/>")), kAllgemeinerFehler,
          "4 XMLException aufgetreten, Nachricht: Fehler beim Parsen des N-XMLs: "},
+        {"a second data part",
+         concat("<Noktra><DatenTeil>", block(), "</DatenTeil><DatenTeil>", block(), "</DatenTeil></Noktra>"),
+         kXmlNichtLesbar, "4 Mehrere DatenTeil-Elemente in den XML-Daten gefunden"},
     };
     for (const auto& [label, xml, code, letzteZeile] : cases) {
         SCOPED_TRACE(label);
