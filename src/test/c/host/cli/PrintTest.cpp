@@ -175,6 +175,14 @@ TEST_F(Print, ShowsATaxOfficeWithoutANameByItsNumberAndLogsNothing) {
     EXPECT_THAT(pdfText(sandbox, "out.pdf"), HasSubstr("Finanzamt 1010"));
 }
 
+TEST_F(Print, NamesTheTaxOfficeOfAPaddedRecipient) {
+    const Block block{.empfaenger = "\n          9181\n        "};
+
+    EXPECT_EQ(host({"print", "-", "--output", "out.pdf"}, transfer({block})).err,
+              "wrote ./out.pdf\ncode 0: success\n");
+    EXPECT_THAT(pdfText(sandbox, "out.pdf"), HasSubstr("Finanzamt München"_l9));
+}
+
 TEST_F(Print, MarksDraftsSignedReturnsAndTestCases) {
     // Diagonal text is read back letter by letter.
     const std::string notice = "N i c h t f ü r d a s F i n a n z a m t b e s t i m m t"_l9;

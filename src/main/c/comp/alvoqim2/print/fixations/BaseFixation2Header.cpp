@@ -66,8 +66,8 @@ std::string namen(const DataSetServiceALVODataImpl& service, const std::string& 
 
 std::optional<std::string> finanzamtName(const qim2::QIMDaten& block, const iface::IDefdaten* defdaten) {
     qim2::Finanzamtsdaten amt;
-    if (block.getEmpfaengerId() != qim2::kEmpfaengerFinanzamt || defdaten == nullptr ||
-        defdaten->getFinanzamtsdaten(block.getEmpfaenger(), amt, 0) != 0) {
+    if (!block.gehtAnFinanzamt() || defdaten == nullptr ||
+        defdaten->getFinanzamtsdaten(std::string(block.getEmpfaengerGetrimmt()), amt, 0) != 0) {
         return std::nullopt;
     }
     return amt.getName2().empty() ? amt.getName1() : concat(amt.getName1(), ' ', amt.getName2());
@@ -115,11 +115,12 @@ void BaseFixation2::exportFinanzamtname(const iface::IPrintDaten* printDaten, Si
         return;
     }
     const std::optional<std::string> name = finanzamtName(*block, printDaten->getDefdaten());
+    const std::string empfaenger(block->getEmpfaengerGetrimmt());
     if (!name) {
-        log(Level::Error, "Kann Namen fuer Finanzamt mit Nr=", block->getEmpfaenger(),
+        log(Level::Error, "Kann Namen fuer Finanzamt mit Nr=", empfaenger,
             " nicht ermitteln - vermerke Nummer");
     }
-    exports->setStringVariable("export.meta.finanzamtname", name.value_or(block->getEmpfaenger()));
+    exports->setStringVariable("export.meta.finanzamtname", name.value_or(empfaenger));
 }
 
 bool BaseFixation2::exportSteuernummer(const iface::IDefdaten* defdaten, const std::string& steuernummer,

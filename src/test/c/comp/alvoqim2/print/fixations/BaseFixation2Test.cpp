@@ -268,8 +268,12 @@ TEST_F(BaseFixation2Test, NamesTheTaxOfficeOrElseItsNumber) {
         const char* id;
         const char* empfaenger;
         const char* name;
-    } cases[] = {
-        {"F", "9181", "Musterstadt Nord"}, {"F", "9182", "Au"}, {"F", "9183", "9183"}, {"L", "9181", "9181"}};
+    } cases[] = {{"F", "9181", "Musterstadt Nord"},
+                 {"F", "9182", "Au"},
+                 {"F", "9183", "9183"},
+                 {"L", "9181", "9181"},
+                 {" F\n", "\n  9182 ", "Au"},
+                 {"F", " 9183\t", "9183"}};
     for (const auto& [id, empfaenger, name] : cases) {
         block.setEmpfaengerId(id);
         block.setEmpfaenger(empfaenger);
@@ -283,6 +287,7 @@ TEST_F(BaseFixation2Test, NamesTheTaxOfficeOrElseItsNumber) {
     EXPECT_THAT(host.log,
                 ElementsAre("4 Kann Namen fuer Finanzamt mit Nr=9183 nicht ermitteln - vermerke Nummer",
                             "4 Kann Namen fuer Finanzamt mit Nr=9181 nicht ermitteln - vermerke Nummer",
+                            "4 Kann Namen fuer Finanzamt mit Nr=9183 nicht ermitteln - vermerke Nummer",
                             "4 Steuerfalldaten liegen nicht im erwarteten Format vor",
                             "4 Steuerfall ist nicht gesetzt!"));
 }
