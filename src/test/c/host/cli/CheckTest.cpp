@@ -202,5 +202,27 @@ TEST_F(Check, TellsALineBreakInALongTextBeforeItsLength) {
     }
 }
 
+TEST_F(Check, NamesTheCharacterOfTheEnvelopeThatTheSetLacks) {
+    const struct {
+        const char* label;
+        std::string document;
+        const char* codePoint;
+    } cases[] = {
+        {"in a ticket", transfer({Block{.ticket = "x&#x100;y"}}), "100"},
+        {"whose byte the set gives another", transfer({Block{.ticket = "&#xA4;"}}), "A4"},
+        {"beyond 16 bits", transfer({Block{.ticket = "a&#x1F600;b"}}), "1F600"},
+        {"in a namespace", ersetzt(transfer(gueltig()), "<DatenTeil>", "<DatenTeil xmlns:p='x&#x100;y'>"),
+         "100"},
+    };
+    for (const auto& [label, document, codePoint] : cases) {
+        const ProgramResult result = check(document);
+        EXPECT_EQ(codeOf(result), 610301006) << label;
+        EXPECT_THAT(result.err, HasSubstr(std::string("\"char 0x") + codePoint +
+                                          " is not representable in 'ISO-8859-15' encoding\""))
+            << label << '\n'
+            << result.err;
+    }
+}
+
 }  // namespace
 }  // namespace support

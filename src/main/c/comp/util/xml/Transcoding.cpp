@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -20,6 +21,45 @@ constexpr std::size_t kDefaultBlockSize = 4096;
 
 bool isAscii(XMLCh unit) {
     return unit < 0x80;
+}
+
+bool isHighSurrogate(XMLCh unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(XMLCh unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+/// The first character of a non-empty text; a lone surrogate counts as one.
+std::u16string_view firstCharacter(std::u16string_view text) {
+    return text.substr(0, text.size() > 1 && isHighSurrogate(text[0]) && isLowSurrogate(text[1]) ? 2 : 1);
+}
+
+unsigned codePointOf(std::u16string_view character) {
+    return character.size() == 1 ? character[0]
+                                 : 0x10000 + ((character[0] - 0xD800U) << 10) + (character[1] - 0xDC00U);
+}
+
+/// Nothing where a character cannot be written.
+std::optional<std::string> encodeExactly(std::u16string_view text, xercesc::XMLTranscoder* transcoder) {
+    // The platform would keep a high surrogate at the end for its next call.
+    if (isHighSurrogate(text.back())) {
+        return std::nullopt;
+    }
+    try {
+        const xercesc::TranscodeToStr bytes(text.data(), text.size(), transcoder);
+
+        // The platform fails on most characters that the encoding lacks, but silently drops the invisible
+        // ones.
+        const xercesc::TranscodeFromStr decoded(bytes.str(), bytes.length(), transcoder);
+        if (text != std::u16string_view(decoded.str(), decoded.length())) {
+            return std::nullopt;
+        }
+        return std::string(reinterpret_cast<const char*>(bytes.str()), bytes.length());
+    } catch (const xercesc::TranscodingException&) {
+        return std::nullopt;
+    }
 }
 
 std::string messageOrNothing(const xercesc::XMLException& error) {
@@ -64,17 +104,18 @@ std::string Transcoder::encode(std::u16string_view text) {
     if (text.empty()) {
         return {};
     }
-    const xercesc::TranscodeToStr bytes(text.data(), text.size(), get());
-
-    // The platform fails on most characters that the encoding lacks, but silently drops the invisible ones.
-    const xercesc::TranscodeFromStr decoded(bytes.str(), bytes.length(), get());
-    const auto lost = std::ranges::mismatch(text, std::u16string_view(decoded.str(), decoded.length())).in1;
-    if (lost != text.end()) {
-        throw xercesc::TranscodingException("", 0, xercesc::XMLExcepts::Trans_Unrepresentable,
-                                            XmlChString(formatMessage(4, "%X", unsigned{*lost})).get(),
-                                            get()->getEncodingName());
+    if (std::optional<std::string> bytes = encodeExactly(text, get())) {
+        return *std::move(bytes);
     }
-    return {reinterpret_cast<const char*>(bytes.str()), bytes.length()};
+    // The platform's own message names the character behind the one that it cannot write.
+    std::u16string_view character = firstCharacter(text);
+    while (character.size() < text.size() && encodeExactly(character, get())) {
+        text.remove_prefix(character.size());
+        character = firstCharacter(text);
+    }
+    throw xercesc::TranscodingException("", 0, xercesc::XMLExcepts::Trans_Unrepresentable,
+                                        XmlChString(formatMessage(6, "%X", codePointOf(character))).get(),
+                                        get()->getEncodingName());
 }
 
 Transcoder& getDefaultTranscoder() {

@@ -23,7 +23,8 @@ public:
 
     xercesc::XMLTranscoder* get() { return transcoder_.get(); }
 
-    /// Throws `xercesc::XMLException` for a character that the encoding lacks.
+    /// Throws `xercesc::XMLException` for a character that the encoding lacks, naming the first by its code
+    /// point.
     std::string encode(std::u16string_view text);
 
 private:

@@ -12,6 +12,8 @@ namespace alvo::util::xml {
 namespace {
 
 using support::thrownBy;
+using testing::AllOf;
+using testing::EndsWith;
 using testing::StartsWith;
 
 TEST(SinglePath, AValueIsTheTextUpToTheFirstChildElement) {
@@ -37,10 +39,21 @@ TEST(SinglePath, AValueThatCannotBeResolvedThrows) {
     const std::string prefix = "Fehler beim Auflösen der XML-Daten von \"r\""_l9;
     EXPECT_THAT(thrownBy([] { readValueAt("<!DOCTYPE r SYSTEM 'unread'><r>A&x;B</r>", "r"); }),
                 StartsWith(prefix + " bei Zeile 1 Spalte "));
-    for (const char* xml :
-         {"<r>&#x4E00;</r>", "<r>&#xA4;</r>", "<r>&#x1F600;</r>", "<r>1&#x200B;2</r>", "<r>&#x200B;</r>"}) {
-        EXPECT_THAT(thrownBy([xml] { readValueAt(xml, "r"); }),
-                    StartsWith(prefix + " (XMLException). Code: "))
+    const struct {
+        const char *xml, *path, *codePoint;
+    } outsideTheSet[] = {
+        {"<r>&#x4E00;</r>", "r", "4E00"},     {"<r>&#xA4;</r>", "r", "A4"},
+        {"<r>&#x1F600;</r>", "r", "1F600"},   {"<r>1&#x200B;2</r>", "r", "200B"},
+        {"<r>&#x200B;</r>", "r", "200B"},     {"<r>x&#x100;y</r>", "r", "100"},
+        {"<r>a&#x1F600;b</r>", "r", "1F600"}, {"<r>&#x100;&#x101;</r>", "r", "100"},
+        {"<r v='&#x100;'/>", "r/@v", "100"},
+    };
+    for (const auto& [xml, path, codePoint] : outsideTheSet) {
+        EXPECT_THAT(thrownBy([xml = xml, path = path] { readValueAt(xml, path); }),
+                    AllOf(StartsWith(concat("Fehler beim Auflösen der XML-Daten von \""_l9, path,
+                                            "\" (XMLException). Code: ")),
+                          EndsWith(concat("Nachricht: \"char 0x", codePoint,
+                                          " is not representable in 'ISO-8859-15' encoding\""))))
             << xml;
     }
     EXPECT_EQ(readValueAt("<r>&lt;</r>", "r"), "<");
