@@ -118,6 +118,14 @@ std::string Transcoder::encode(std::u16string_view text) {
                                         get()->getEncodingName());
 }
 
+std::u16string Transcoder::decode(std::string_view bytes) {
+    if (bytes.empty()) {
+        return {};
+    }
+    const xercesc::TranscodeFromStr text(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), get());
+    return {text.str(), text.length()};
+}
+
 Transcoder& getDefaultTranscoder() {
     static std::unique_ptr<Transcoder> transcoder;
     if (!transcoder) {

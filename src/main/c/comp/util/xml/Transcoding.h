@@ -27,6 +27,9 @@ public:
     /// point.
     std::string encode(std::u16string_view text);
 
+    /// Throws `xercesc::XMLException` for bytes that are malformed in the encoding.
+    std::u16string decode(std::string_view bytes);
+
 private:
     Transcoder() = default;
 

@@ -9,7 +9,11 @@ namespace alvo::util::xml {
 XmlEncodingHandler::XmlEncodingHandler(std::string_view expectedEncoding)
     : expectedEncoding_(expectedEncoding), encoding_(kDefaultEncoding) {}
 
-void XmlEncodingHandler::XMLDecl(const XMLCh*, const XMLCh* encoding, const XMLCh*, const XMLCh*) {
+void XmlEncodingHandler::XMLDecl(const XMLCh*, const XMLCh* encoding, const XMLCh*,
+                                 const XMLCh* detectedEncoding) {
+    if (detectedEncoding != nullptr && *detectedEncoding != u'\0') {
+        sourceEncoding_ = StrX(detectedEncoding).str();
+    }
     if (encoding == nullptr || *encoding == u'\0') {
         return;
     }

@@ -41,6 +41,10 @@ public:
     std::string getEncoding() const { return encoding_; }
     bool isEncodingDeclared() const { return encodingDeclared_; }
 
+    /// The encoding in which the platform reads a document whose input names none: the declared one, else
+    /// UTF-8.
+    std::string getSourceEncoding() const { return sourceEncoding_; }
+
     /// Throws `WrongEncodingException`. Case and surrounding blanks make no difference.
     void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone,
                  const XMLCh* detectedEncoding) override;
@@ -49,6 +53,7 @@ private:
     std::string expectedEncoding_;
     std::string encoding_;
     bool encodingDeclared_ = false;
+    std::string sourceEncoding_ = "UTF-8";
 };
 
 }  // namespace alvo::util::xml

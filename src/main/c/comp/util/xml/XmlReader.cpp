@@ -48,8 +48,9 @@ bool readProlog(XmlReaderContext& context, std::string_view text, std::string_vi
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
                                       u"XML Document");
     source.setCopyBufToStream(false);
-    if (const std::string_view encoding = encodingToForce(text, expectedEncoding); !encoding.empty()) {
-        source.setEncoding(XmlChString(encoding).get());
+    const std::string_view forcedEncoding = encodingToForce(text, expectedEncoding);
+    if (!forcedEncoding.empty()) {
+        source.setEncoding(XmlChString(forcedEncoding).get());
     }
 
     SaxReader& reader = context.reader.emplace();
@@ -61,6 +62,7 @@ bool readProlog(XmlReaderContext& context, std::string_view text, std::string_vi
     });
     const bool more = reader.parseFirst(source, context.scanToken);
     context.encoding = encodingHandler.getEncoding();
+    context.sourceEncoding = forcedEncoding.empty() ? encodingHandler.getSourceEncoding() : forcedEncoding;
     return more;
 }
 

@@ -40,6 +40,9 @@ struct XmlReaderContext {
 
     std::string encoding{kDefaultEncoding};
     bool encodingDeclared = false;
+    /// The encoding that the parser reads the text in, which `encoding` need not name. Known once the prolog
+    /// has been read.
+    std::string sourceEncoding;
 
     XPathSteps elementPath;
     std::vector<OpenElement> openElements;

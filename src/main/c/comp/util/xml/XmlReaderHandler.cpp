@@ -19,7 +19,8 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderContext& context, std::string_view t
       text_(text),
       offsetShift_(text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0),
       queries_(querySet),
-      stopSteps_(XPath::parse(stopPath)) {
+      stopSteps_(XPath::parse(stopPath)),
+      sourceNames_(context.sourceEncoding) {
     if (output != nullptr && !transformations.getItems().empty()) {
         transformer_.emplace(text, transformations, *output);
     }
@@ -130,7 +131,7 @@ std::int32_t XmlReaderHandler::countSibling(const std::string& name) {
 
 void XmlReaderHandler::collectAttributes(StartTag tag, const xercesc::Attributes& attributes) {
     for (XMLSize_t i = 0; i < attributes.getLength() && !stopReached_; ++i) {
-        if (const std::optional<TextSlice> value = tag.findAttribute(StrX(attributes.getQName(i)).str())) {
+        if (const std::optional<TextSlice> value = tag.findAttribute(attributes.getQName(i), sourceNames_)) {
             context_.elementPath.push_back(
                 {.name = StrX(attributes.getLocalName(i)).str(), .kind = XPathStep::Kind::Attribute});
             collect(*value);

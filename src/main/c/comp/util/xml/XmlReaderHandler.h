@@ -61,6 +61,7 @@ private:
     std::size_t skippedElements_ = 0;
     /// The declarations of the element that is about to start.
     std::shared_ptr<NamespaceMap> namespaces_;
+    SourceNames sourceNames_;
 };
 
 }  // namespace alvo::util::xml

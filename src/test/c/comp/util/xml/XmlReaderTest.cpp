@@ -1,5 +1,6 @@
 #include "comp/util/xml/XmlReader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -189,6 +190,45 @@ TEST(XmlReader, SlicesAreExactInEveryEncodingThatItReads) {
     for (const auto& [xml, expected, text] : cases) {
         const XmlLeseErgebnis result = read(xml, path("/", {path("r/ö"_l9), path("r/ö/@ü"_l9)}), expected);
         EXPECT_EQ(result.getText(0) + result.getText(1), text) << xml << result.getErrorMessage();
+    }
+}
+
+/// The letters in which windows-1252 differs from ISO-8859-15.
+std::string toWindows1252(std::string latin9) {
+    const std::pair<char, char> letters[] = {
+        {"Š"_l9[0], '\x8A'}, {"Œ"_l9[0], '\x8C'}, {"Ž"_l9[0], '\x8E'}, {"š"_l9[0], '\x9A'},
+        {"œ"_l9[0], '\x9C'}, {"ž"_l9[0], '\x9E'}, {"Ÿ"_l9[0], '\x9F'},
+    };
+    for (const auto& [from, to] : letters) {
+        std::ranges::replace(latin9, from, to);
+    }
+    return latin9;
+}
+
+TEST(XmlReader, FindsAnAttributeByItsNameInTheEncodingOfTheDocument) {
+    const std::string windows1252 = "<?xml version='1.0' encoding='windows-1252'?>";
+    const std::string tag = "<r a='0' ŠŒŽšœžŸ='1' Ÿ='2'/>"_l9;
+    const struct {
+        const char* label;
+        std::string xml;
+        const char *expected, *path, *value;
+    } cases[] = {
+        {"windows-1252", windows1252 + toWindows1252(tag), "", "r/@ŠŒŽšœžŸ"_l9, "1"},
+        {"windows-1252 as expected", windows1252 + toWindows1252(tag), "windows-1252", "r/@ŠŒŽšœžŸ"_l9, "1"},
+        {"windows-1252, a name behind a longer one", windows1252 + toWindows1252(tag), "", "r/@Ÿ"_l9, "2"},
+        {"windows-1252, with a prefix", windows1252 + toWindows1252("<r xmlns:Ž='u' Ž:Š='1'/>"_l9), "",
+         "r/@Š"_l9, "1"},
+        {"UTF-8", "<?xml version='1.0' encoding='UTF-8'?>" + latin9::toUtf8(tag), "", "r/@Ÿ"_l9, "2"},
+        {"UTF-8 behind its mark", "\xEF\xBB\xBF" + latin9::toUtf8(tag), "", "r/@ŠŒŽšœžŸ"_l9, "1"},
+        {"UTF-7, in which plain ASCII can stand for other letters",
+         "<?xml version='1.0' encoding='UTF-7'?><r a='0' b+AOQ-='1'/>", "", "r/@bä"_l9, "1"},
+        {"ISO-8859-15 undeclared", tag, "", "r/@ŠŒŽšœžŸ"_l9, "1"},
+        {"ISO-8859-15 as expected", tag, "ISO-8859-15", "r/@Ÿ"_l9, "2"},
+    };
+    for (const auto& [label, xml, expected, query, value] : cases) {
+        const XmlLeseErgebnis result = read(xml, XPath(query), expected);
+        EXPECT_EQ(result.getErrorMessage(), "") << label;
+        EXPECT_EQ(result.getNodes(0), Slices{value}) << label;
     }
 }
 
