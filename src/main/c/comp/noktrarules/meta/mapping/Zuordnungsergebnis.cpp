@@ -56,8 +56,12 @@ void Zuordnungsergebnis::summiere(const std::vector<Eintraege::iterator>& summan
 
     auto& [gruppenId, erster] = *summanden.front();
     const IMetaFeld& zielfeld = verlangeMetaFeld(erstesZiel(*erster).getName(), zielDatenart_);
-    const std::string summe = summiereWerte(zielfeld, werte);
-    zielfeld.getWertParams(MetaFeld::KEY_Validierung, {summe});
+    // Entries without a value merge to none, not to a 0 that the target may refuse.
+    std::string summe;
+    if (!std::ranges::all_of(werte, istNull)) {
+        summe = summiereWerte(zielfeld, werte);
+        zielfeld.getWertParams(MetaFeld::KEY_Validierung, {summe});
+    }
 
     erster = MetaZuordnung::fuerEinZiel(std::move(quellen), erstesZiel(*erster), summe, gruppenId);
     std::for_each(summanden.begin() + 1, summanden.end(), [&](auto platz) { eintraege_.erase(platz); });

@@ -16,7 +16,8 @@ public:
     void legeAb(int gruppenId, std::unique_ptr<const MetaZuordnung> eintrag);
 
     /// Entries that take this source field to the same single target become one, which has their sum and the
-    /// place of the first. A sum that the target does not take throws `std::runtime_error`.
+    /// place of the first; entries without any value become one without a value. A sum that the target does
+    /// not take throws `std::runtime_error`.
     void fasseGruppenZusammen(const std::string& quellfeld);
 
     /// Drops the group ids under which no entry has a value.

@@ -13,19 +13,24 @@ Zielfeldbeschreibung nach(const char* ziele, Konvertierungsart art = NONE, bool 
     return {ziele, {art, "fest"}, false, fehlerIgnorieren};
 }
 
+std::vector<Texte> zuordnungenVon(const Belege& quelle, const Werte& quellwerte,
+                                  const Werte& zielwerte = {}) {
+    EigeneIdentifier identifier;
+    Parameter parameter;
+    for (const Werte* werte : {&quellwerte, &zielwerte}) {
+        WerteNachZeiger nachZeiger;
+        for (const auto& [text, wert] : *werte) {
+            nachZeiger[identifier.emplace_back(erzeugeIdentifier(text)).get()] = wert;
+        }
+        parameter.emplace_back(nachZeiger);
+    }
+    return verbraucheZuordnungen(quelle.datenart.getWertParams("ZuordnungEinfuelldaten", parameter));
+}
+
 class ZuordnungslaufTest : public VermietungTest {
 protected:
     std::vector<Texte> ordneAlleZu(const Werte& quellwerte, const Werte& zielwerte = {}) {
-        EigeneIdentifier identifier;
-        Parameter parameter;
-        for (const Werte* werte : {&quellwerte, &zielwerte}) {
-            WerteNachZeiger nachZeiger;
-            for (const auto& [text, wert] : *werte) {
-                nachZeiger[identifier.emplace_back(erzeugeIdentifier(text)).get()] = wert;
-            }
-            parameter.emplace_back(nachZeiger);
-        }
-        return verbraucheZuordnungen(belege.datenart.getWertParams("ZuordnungEinfuelldaten", parameter));
+        return zuordnungenVon(belege, quellwerte, zielwerte);
     }
 
     /// The entries of the last group.
@@ -109,6 +114,39 @@ TEST_F(ZuordnungslaufTest, MergesTheSumsOfAllVariantsPerTarget) {
                   ordneZu({{"/B/Betrag[2,1]", "9999.00"}, {"/B/Betrag[4,1]", "1.00"}});
               }),
               "Der Wert '10000,00' ist für das Feld '/Kopf/Cent' nicht gültig."_l9);
+}
+
+TEST_F(ZuordnungslaufTest, SumsWithoutAnyValueMergeToNone) {
+    static constexpr FormatParameterZahl kStueck{.nullErlaubt = false};
+    static constexpr MetaContainerBeschreibung kLager[] = {{"/Lager", 1}, {}};
+    static constexpr MetaFeldBeschreibung kLagerFelder[] = {
+        feld(0, "Ort", "/Lager/Ort"),
+        feld(1, "Nr", "/Lager/Nr"),
+        feld(2, "Stueck", "/Lager/Stueck", kFormatZahl, &kStueck),
+        {}};
+    static constexpr const MetaFeldBeschreibung* kLagerTabellen[] = {kLagerFelder, nullptr};
+    const MetaDatenartVZApp lager(&kDatenart, kLagerTabellen, nullptr, kLager);
+
+    const struct {
+        const char* label;
+        const IMetaDatenartVZApp& ziel;
+        const char* summe;
+    } faelle[] = {
+        {"a target that takes 0", datenart, "Cent[1,1]"},
+        {"a target that refuses 0", lager, "Stueck[1,1]"},
+    };
+    for (const auto& fall : faelle) {
+        Belege quelle(fall.ziel);
+        quelle.neueGruppe({{"/B/Name[1,1]", kJedeGruppe, {{nach("Ort[1,1]")}, {nach("Nr[1,1]")}}},
+                           {"/B/Betrag[1,1]", kSummeAllerGruppen, {{nach(fall.summe)}, {nach(fall.summe)}}}},
+                          {0, {{0, {2}}, {1, {4}}}});
+        EXPECT_THAT(
+            zuordnungenVon(quelle, {{"/B/Name[2,1]", "Ulm"}, {"/B/Name[4,1]", "Bonn"}}),
+            ElementsAre(ElementsAre("2: /B/Name[2,1] -> Ort[1,1]=Ulm",
+                                    alvo::concat("2: /B/Betrag[2,1] /B/Betrag[4,1] -> ", fall.summe, '='),
+                                    "4: /B/Name[4,1] -> Nr[1,1]=Bonn")))
+            << fall.label;
+    }
 }
 
 TEST_F(ZuordnungslaufTest, MergingLeavesOtherSourcesAndSumsWithSeveralTargetsAlone) {
