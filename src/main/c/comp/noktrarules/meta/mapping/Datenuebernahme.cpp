@@ -31,10 +31,10 @@ bool liegtInGrenze(long index, long max) {
     return 0 < index && index <= max;
 }
 
-/// True when the indices do not fit.
+/// True when the indices do not fit. The fields of a source data type have no maxima to fit.
 bool pruefeIndicesGegenMaxIndices(const IIdentifier& identifier, const IMetaFeld& feld) {
-    return !std::ranges::equal(identifier.getIndices(),
-                               lese<std::vector<long>>(feld, MetaFeld::KEY_MaxIndices), liegtInGrenze);
+    const auto* maxIndices = leseFallsGesetzt<std::vector<long>>(feld, MetaFeld::KEY_MaxIndices);
+    return maxIndices != nullptr && !std::ranges::equal(identifier.getIndices(), *maxIndices, liegtInGrenze);
 }
 
 bool istWertUngueltig(const IIdentifier& identifier, const std::string& wert,

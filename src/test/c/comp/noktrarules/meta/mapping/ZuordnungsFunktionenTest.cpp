@@ -125,6 +125,22 @@ TEST_F(ZuordnungsFunktionenTest, TakesOverTheValuesThatFit) {
     }
 }
 
+TEST_F(ZuordnungsFunktionenTest, TakesOverIntoASourceDataTypeWhoseFieldsHaveNoIndexLimits) {
+    werte.setWert(id("/B/Betrag", {7, 1}), "1.25");
+    werte.setWert(id("Name", {1, 2, 3}), "Meier");
+    werte.setWert(id("/B/Betrag", {1, 1}), "1,25");
+    werte.setWert(id("Name", {1, 1}, 1), "in a USB");
+    EXPECT_THAT(verbraucheZuordnungen(belege.datenart.getWertParams("DatenuebernahmeInnerhalbVonVZ",
+                                                                    {daten, defdaten, &abgelehnt})),
+                UnorderedElementsAre(ElementsAre("1: /B/Betrag[7,1] -> /B/Betrag[7,1]=1.25"),
+                                     ElementsAre("1: Name[1,2,3] -> Name[1,2,3]=Meier")));
+    Texte texte;
+    for (const auto& [identifier, wert] : abgelehnt) {
+        texte.push_back(wert);
+    }
+    EXPECT_THAT(texte, UnorderedElementsAre("1,25", "in a USB"));
+}
+
 TEST_F(ZuordnungsFunktionenTest, RejectsWrongParameters) {
     const std::string anzahl = "Anzahl der zusätzlich zum Schlüssel übergebenen Parameter muss "_l9;
     const std::string keineNull = "Die zum Schlüssel übergebenen Parameter dürfen nicht null sein."_l9;
