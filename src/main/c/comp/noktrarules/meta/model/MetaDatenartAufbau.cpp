@@ -5,6 +5,7 @@
 #include "comp/noktrarules/format/definition/FormatDefinitionFactory.h"
 #include "comp/noktrarules/meta/mapping/QuelldatenartBeschreibung.h"
 #include "comp/noktrarules/meta/model/Abfrage.h"
+#include "comp/noktrarules/meta/model/FeldBeschreibungKopie.h"
 #include "comp/noktrarules/meta/model/MetaContainer.h"
 #include "comp/noktrarules/meta/model/MetaDataValidierungIntern.h"
 #include "comp/noktrarules/meta/model/MetaDatenartVZApp.h"
@@ -133,7 +134,11 @@ MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibu
     if (zielDatenart == nullptr) {
         throw tabellenFehler("Die Zieldatenart fehlt.");
     }
-    besucheTabellen(felder, [this](const auto& eintrag) { felder_.fuegeHinzu(erzeugeFeld(eintrag), {}); });
+    besucheTabellen(felder, [this](const auto& eintrag) {
+        const auto& kopie =
+            feldBeschreibungen_.emplace_back(std::make_unique<FeldBeschreibungKopie>(eintrag));
+        felder_.fuegeHinzu(erzeugeFeld(kopie->get()), {});
+    });
     baueGemeinsames({.dezimaltrenner = beschreibung.getDezimaltrenner(),
                      .istQuelldatenart = true,
                      .datenart = beschreibung.getDatenart().c_str(),

@@ -13,6 +13,7 @@
 
 namespace noktrarules_27_0 {
 
+class FeldBeschreibungKopie;
 class IMetaContainer;
 class IMetaFeld;
 class IMetaRegel;
@@ -107,7 +108,8 @@ public:
     MetaDatenartVZApp(const MetaDatenartBeschreibung* beschreibung, const MetaFeldBeschreibung* const* felder,
                       const MetaRegelBeschreibung* const* regeln, const MetaContainerBeschreibung* container);
 
-    /// A source data type, which has fields only. All arguments must outlive it.
+    /// A source data type, which has fields only. The field tables may go once it is built, but their format
+    /// parameter records and the other arguments must outlive it.
     MetaDatenartVZApp(const QuelldatenartBeschreibung& beschreibung, const IMetaDatenartVZApp* zielDatenart,
                       IQuelldatenartDefinition* definition, const MetaFeldBeschreibung* const* felder);
 
@@ -200,6 +202,9 @@ private:
     std::vector<std::unique_ptr<MetaContainer>> container_;
     std::vector<MetaContainer*> wurzelContainer_;
     NachText<MetaContainer*> containerNachPfad_;
+
+    /// What the fields of a source data type read of their descriptors.
+    std::vector<std::unique_ptr<const FeldBeschreibungKopie>> feldBeschreibungen_;
 
     /// Fields with the same kind and parameter record share one format.
     std::map<std::pair<FormatArt, const void*>, std::unique_ptr<const IFormatDefinition>> formate_;

@@ -51,6 +51,56 @@ TEST_F(ZuordnungsFunktionenTest, ASourceDataTypeTakesWhatItLacksFromItsTarget) {
     EXPECT_EQ(quelle.getMetaDataValidierung()->getMaxZeile("Name"), 0);
 }
 
+TEST_F(ZuordnungsFunktionenTest, ASourceDataTypeNeedsItsFieldTablesOnlyWhileItIsBuilt) {
+    std::unique_ptr<const MetaDatenartVZApp> quelle;
+    {
+        std::vector<std::string> texte{
+            "Nummer_0", "/B/Quittung/Nummer", "F", "S", "E", "41", "1,1,83", "1,1,11", "Druck", "Maske"};
+        std::vector<std::uint32_t> indices{3, 0};
+        const std::vector<MetaFeldBeschreibung> tabelle{{.id = 7,
+                                                         .anzahlVordruckPflichtfeld = 2,
+                                                         .vordruckPflichtfeld = indices.data(),
+                                                         .anzahlPflichtfeld = 1,
+                                                         .pflichtfeld = &indices[1],
+                                                         .uniqueName = texte[0].c_str(),
+                                                         .pfadName = texte[1].c_str(),
+                                                         .maxZeile = 5,
+                                                         .formatArt = kFormatString,
+                                                         .formatParameter = &kText,
+                                                         .formatKennzeichen = texte[2].c_str(),
+                                                         .sonderdruck = texte[3].c_str(),
+                                                         .eingefuegtKennzeichen = texte[4].c_str(),
+                                                         .ersteSeiteFeld = true,
+                                                         .vordruckZeilennummer = texte[5].c_str(),
+                                                         .kz = texte[6].c_str(),
+                                                         .sb = texte[7].c_str(),
+                                                         .druckText = texte[8].c_str(),
+                                                         .oberflaechenText = texte[9].c_str()},
+                                                        {}};
+        const MetaFeldBeschreibung* const tabellen[] = {tabelle.data(), nullptr};
+        quelle = std::make_unique<const MetaDatenartVZApp>(belege.beschreibung, &datenart, &belege, tabellen);
+        // Spoiled before they go, for a build without the sanitizers, which see the reads of freed memory.
+        for (std::string& text : texte) {
+            std::ranges::fill(text, '?');
+        }
+        std::ranges::fill(indices, 9);
+    }
+    const IMetaFeld& nummer = *quelle->sucheFeldNachUniqueName("Nummer_0");
+    erwarte<std::string>(nummer, {{"UniqueName", "Nummer_0"},
+                                  {"PfadName", "/B/Quittung/Nummer"},
+                                  {"FormatKennzeichen", "F"},
+                                  {"Sonderdruck", "S"},
+                                  {"EingefuegtKennzeichen", "E"},
+                                  {"VordruckZeilennummer", "41"},
+                                  {"DruckText", "Druck"},
+                                  {"OberflaechenText", "Maske"}});
+    erwarte<bool>(nummer, {{"Pflichtfeld", true}, {"VordruckPflichtfeld", true}, {"ErsteSeiteFeld", true}});
+    erwarte<long>(nummer, {{"MaxZeile", 5}});
+    erwarte<int>(nummer, {{"Validierung", 7}});
+    EXPECT_EQ(nummer.getKZ(1, 1), "83");
+    EXPECT_EQ(nummer.getSB(1, 1), "11");
+}
+
 TEST_F(ZuordnungsFunktionenTest, NamesTheTargetFieldsOfTheGroupsThatReadAValue) {
     belege.neueGruppe({{"/B/Name[1,1]", kJedeGruppe, {}}}, {}, "Ort[1,1];Nr[1,1]");
     belege.neueGruppe({{"/B/Betrag[1,1]", kJedeGruppe, {}}}, {}, "Cent[1,1]");
