@@ -1,8 +1,11 @@
 #include "comp/noktrarules/meta/required/MetaLokalePflichtInfo.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "comp/noktrarules/meta/model/Abfrage.h"
 #include "comp/noktrarules/meta/model/MetaDatenartVZApp.h"
+#include "comp/noktrarules/meta/model/MetaFeld.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 #include "comp/noktrarules/values/identifier/IndexKombinationen.h"
 
@@ -72,8 +75,36 @@ IndexKombinationen MetaLokalePflichtInfo::erzeugeKombinationen(const IdentifierM
         }
         von[position] = indices.empty() ? kUnerreicht : *indices.begin();
         bis[position] = indices.empty() ? kUnerreicht : *indices.rbegin();
+        // A range bounds the first index. A later one is unbounded where it lies inside a caller's
+        // identifier, and an index as large as the caller likes would make as many rows, so the fields'
+        // maxima bound it.
+        const std::optional<std::int32_t> maximum =
+            position > 0 ? hoechsterIndexDerFelder(position) : std::nullopt;
+        if (maximum) {
+            bis[position] = std::max(von[position], std::min(bis[position], *maximum));
+        }
     }
     return {von, bis};
+}
+
+std::optional<std::int32_t> MetaLokalePflichtInfo::hoechsterIndexDerFelder(std::int32_t position) const {
+    std::optional<std::int32_t> hoechster;
+    for (const MusterListe* liste : {&folgeFelder_, &bedingungsFelder_}) {
+        for (const IdentifierMuster& muster : *liste) {
+            const IndexListe& indices = muster.getIndices();
+            const IMetaFeld* feld = app_->sucheFeldNachUniqueName(muster.getName());
+            if (!std::cmp_less(position, indices.size()) || indices[position] != kFreierIndex ||
+                feld == nullptr) {
+                continue;
+            }
+            const auto* maxIndices = leseFallsGesetzt<std::vector<long>>(*feld, MetaFeld::KEY_MaxIndices);
+            if (maxIndices != nullptr && std::cmp_less(position, maxIndices->size())) {
+                hoechster =
+                    std::max(hoechster.value_or(0), static_cast<std::int32_t>((*maxIndices)[position]));
+            }
+        }
+    }
+    return hoechster;
 }
 
 template <typename Besucher>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "comp/noktrarules/meta/required/IdentifierMuster.h"
@@ -69,6 +70,11 @@ private:
     static Bereich parseBereich(std::string_view text);
     bool passtPosition(std::size_t position, const IdentifierImpl& identifier) const;
     IndexKombinationen erzeugeKombinationen(const IdentifierMenge& gegeben) const;
+
+    /// The largest maximum at this position of the fields whose patterns leave it free; none when no field
+    /// says.
+    std::optional<std::int32_t> hoechsterIndexDerFelder(std::int32_t position) const;
+
     bool ueberschneidet(const IdentifierMenge& eine, const IdentifierMenge& andere) const;
 
     /// Visits the rows until `besuche` answers true, and says whether it did.

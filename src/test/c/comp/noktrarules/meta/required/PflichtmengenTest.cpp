@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "comp/noktrarules/meta/model/Vermietung.h"
@@ -83,6 +85,19 @@ TEST_F(PflichtmengenTest, TriesEveryRowThatTheGivenIdentifiersSpanWithinTheRange
     EXPECT_THAT(sammle(innen, {id("Miete", {1, 7, 2}), id("Miete", {1, 7, 3}), id("Ort", {1, 5})}),
                 ElementsAre("Miete[1,7,2]"));
     EXPECT_THROW(erzeugePflichtmenge(&datenart, {}, {}, "3", ""), boost::bad_lexical_cast);
+}
+
+TEST_F(PflichtmengenTest, AnInnerIndexOfACallerEndsTheRowsAtTheFieldsMaximum) {
+    // A house has nine flats, so a caller's index far beyond them makes no more rows than they do.
+    constexpr std::int32_t kWeitDahinter = 10'000'000;
+    const auto info = erzeugePflichtmenge(&datenart, {}, muster({"Miete[1,-1,1]"}), "", "");
+    const auto erfuellt = [&](std::int32_t wohnung) {
+        return info.isErfuelltFuer({id("Name_1", {1, 2, 1}), id("Miete", {1, wohnung, 1})}, kNichtVorhanden);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(erfuellt(kWeitDahinter));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(erfuellt(9));
 }
 
 TEST_F(PflichtmengenTest, NamesTheFieldsThatBecomeMandatory) {
