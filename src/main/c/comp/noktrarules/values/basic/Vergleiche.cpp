@@ -9,6 +9,9 @@
 namespace noktrarules_27_0 {
 namespace {
 
+/// Holds a product of two 64-bit integers, and the difference of two such products.
+__extension__ using Wide = __int128;
+
 /// Nothing for a code that is none of the six plain relations.
 template <typename Wert>
 std::optional<bool> relationGilt(std::int32_t code, const Wert& a, const Wert& b) {
@@ -43,14 +46,24 @@ std::optional<std::int32_t> toleranz(std::int32_t code) {
         alvo::concat("Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <", code, '>', ende));
 }
 
+/// Whether two valid numbers lie at most `abstand` apart, decided on the cross products, so that it holds
+/// also where a - b does not fit. Both products are below 2^126, so their difference fits; `abstand` times
+/// the product of the denominators might not, so the difference is divided instead.
+bool liegenHoechstens(std::int32_t abstand, const RationalNumber& a, const RationalNumber& b) {
+    const Wide zaehler = Wide{a.getZaehler()} * b.getNenner() - Wide{b.getZaehler()} * a.getNenner();
+    const Wide nenner = Wide{a.getNenner()} * b.getNenner();
+    const Wide betrag = zaehler < 0 ? -zaehler : zaehler;
+    const Wide vielfaches = betrag / abstand;
+    return vielfaches < nenner || (vielfaches == nenner && betrag % abstand == 0);
+}
+
 bool giltFuerZahlen(std::int32_t code, const RationalNumber& a, const RationalNumber& b) {
     if (const std::optional<bool> gilt = relationGilt(code, a, b)) {
         return *gilt;
     }
     if (const std::optional<std::int32_t> abstand = toleranz(code)) {
-        // The difference of two numbers far apart might not fit; they must not pass for that.
         const RationalNumber differenz = abs(a - b);
-        return differenz.isUngueltig() ? !(a > b + *abstand || b > a + *abstand) : differenz <= *abstand;
+        return differenz.isUngueltig() ? liegenHoechstens(*abstand, a, b) : differenz <= *abstand;
     }
     throwUnbekannt(code, "");
 }

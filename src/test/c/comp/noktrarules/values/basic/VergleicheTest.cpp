@@ -59,7 +59,12 @@ TEST(Vergleiche, AViolationIsUncertainWhileANumberMayMoveTheRightWay) {
         {"2,01", 10, "0", FALSCH},
         {"1", 11, "0", WAHR},
         {"1,01", 11, "0", FALSCH},
+        // Neither the differences of these fit, nor some of the sums that would bound them.
         {"9000000000000000000", 8, "-9000000000000000000", FALSCH},
+        {"1,000000000000000001", 8, "20", FALSCH},
+        {"1,000000000000000001>", 8, "20", UNSICHER},
+        {"92233720368547757,99", 8, "1000000000000000000", FALSCH},
+        {"5,000000000000000001", 8, "-4,5", WAHR},
         {"10,5", 11, "9,000000000000000001", FALSCH},
     };
     for (const auto& [a, code, b, soll] : cases) {
