@@ -1,5 +1,6 @@
 #include "comp/noktrarules/values/operators/FeldReferenzGruppe.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "comp/noktrarules/control/context/RuntimeKontext.h"
@@ -37,10 +38,14 @@ bool FeldReferenzGruppe::einerNichtRelevant(const RuntimeKontext& kontext) const
 }
 
 void FeldReferenzGruppe::begrenze(const RuntimeKontext& kontext, const IndexMaske& maske) {
-    for (std::size_t position = 0; position < treiber_.anzahlPositionen(); ++position) {
+    const std::size_t letzte = treiber_.anzahlPositionen() - 1;
+    for (std::size_t position = 0; position < letzte; ++position) {
         if (maske.istGesetzt(position)) {
             treiber_.begrenzeObergrenze(position, kontext.getMaxIndex(position));
         }
+    }
+    if (const std::optional<std::int32_t> grenze = obergrenzeDerLetzten(kontext, maske)) {
+        treiber_.begrenzeObergrenze(letzte, *grenze);
     }
     treiber_.setzeFilterWennZuViele(&kontext.getRelevanteIndexkombinationen());
     kontext_ = &kontext;
@@ -79,6 +84,21 @@ bool FeldReferenzGruppe::naechsteZeile() {
     treiberCursor_.weiter();
     ladeZeile();
     return treiberCursor_.isGueltig();
+}
+
+std::optional<std::int32_t> FeldReferenzGruppe::obergrenzeDerLetzten(const RuntimeKontext& kontext,
+                                                                     const IndexMaske& maske) const {
+    const std::size_t letzte = treiber_.anzahlPositionen() - 1;
+    bool zeilen = false;
+    bool ebene = referenzen_.empty();
+    for (const ReferenzVorlage* referenz : referenzen_) {
+        const bool endetDort = letzte > 0 && referenz->indices.getGrenzen().anzahlPositionen() == letzte + 1;
+        (endetDort ? zeilen : ebene) = true;
+    }
+    if ((zeilen && !maske.letzteGesetzt()) || (ebene && !maske.istGesetzt(letzte))) {
+        return std::nullopt;
+    }
+    return std::max(zeilen ? kontext.getMaxLetzterIndex() : 0, ebene ? kontext.getMaxIndex(letzte) : 0);
 }
 
 FeldReferenz FeldReferenzGruppe::fuerTreiberzeile(const ReferenzVorlage& vorlage) const {

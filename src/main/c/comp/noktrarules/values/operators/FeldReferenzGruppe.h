@@ -34,6 +34,10 @@ public:
     bool naechsteZeile();
 
 private:
+    /// How far the driver's last position may go, if the mask leaves it free: a line of the references that
+    /// end there, a level of those that go on.
+    std::optional<std::int32_t> obergrenzeDerLetzten(const RuntimeKontext& kontext,
+                                                     const IndexMaske& maske) const;
     FeldReferenz fuerTreiberzeile(const ReferenzVorlage& vorlage) const;
     void ladeZeile();
 

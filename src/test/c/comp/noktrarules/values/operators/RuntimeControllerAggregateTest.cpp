@@ -70,6 +70,13 @@ TEST(Aggregate, ARowOfAGroupCountsOnce) {
         {"faulty before the value", spalte("Betrag", {kFehlerhaft}) + spalte("Preis", {"1"}), zeilen, "0?"},
         {"faulty behind the value", spalte("Betrag", {"1"}) + spalte("Preis", {kFehlerhaft}), zeilen, "1+"},
         {"no group", beide, "", "0"},
+        {"a driver over lines", spalte("Betrag", {"1", "1", "1"}), "Zeile@-2@1@1-3,Betrag@-2@1@1", "3"},
+        {"a driver over lines cut off", spalte("Betrag", {"1", "", "1"}), "Zeile@-2@1@1-9,Betrag@-2@1@1",
+         "2+"},
+        {"a driver over a level and the lines", spalte("Betrag", {"", "", "1"}) + Werte{{"Text@-2@3@1", "x"}},
+         "Zeile@-2@1-9@1-9,Betrag@-2@1@1,Text@-2@1@1", "2+"},
+        {"a driver over the lines of one field and a level of another", spalte("Betrag", {"1", "1", "1"}),
+         "Zeile@-2@1@1-9,Betrag@-2@1@1,Text@-2@1@1@1", "3+"},
     };
     for (const auto& [label, werte, gruppen, erwartet] : cases) {
         EXPECT_EQ(zeige(Lauf(werte).anzahlWerte(kZeile, gruppen)), erwartet) << label;
