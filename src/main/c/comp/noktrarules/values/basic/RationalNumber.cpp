@@ -17,6 +17,11 @@ namespace {
 __extension__ using Wide = __int128;
 
 constexpr std::int32_t kMaxZehnerExponent = 18;
+/// The largest power of ten that a wide number holds with room for one more digit.
+constexpr std::int32_t kMaxWideZehnerExponent = 37;
+/// The decimals of a fraction with a 64-bit denominator end within 62 places or never: such a denominator has
+/// at most 62 factors 2 and 27 factors 5.
+constexpr std::int32_t kLetzteEndlicheStelle = 62;
 constexpr std::string_view kUngueltigerWert = "Ungültiger Wert"_l9;
 
 bool fits(Wide wert) {
@@ -102,6 +107,53 @@ bool roundsAwayFromZero(std::int32_t modus, bool negativ, Wide rest, Wide nenner
         default:
             return 2 * rest >= nenner;
     }
+}
+
+Wide wideZehnHoch(std::int32_t exponent) {
+    Wide potenz = 1;
+    for (std::int32_t rest = exponent; rest > 0; --rest) {
+        potenz *= 10;
+    }
+    return potenz;
+}
+
+/// Rounds a reduced, valid `zahl` to more places than a 64-bit scale has, digit by digit. Only a result whose
+/// lowest terms fit is valid: one whose decimals end within the places, or one whose rounded places cancel
+/// against enough of the scale.
+RationalNumber rundeUeberDieSkala(RationalNumber zahl, std::int32_t kommastellen, std::int32_t modus) {
+    const Wide nenner = zahl.getNenner();
+    const bool negativ = zahl.getZaehler() < 0;
+    const Wide ganz = betrag(zahl.getZaehler()) / nenner;
+    Wide rest = betrag(zahl.getZaehler()) % nenner;
+    Wide stellen = 0;
+    const std::int32_t letzteStelle = std::min(kommastellen, kLetzteEndlicheStelle);
+    for (std::int32_t stelle = 1; stelle <= letzteStelle && rest != 0; ++stelle) {
+        rest *= 10;
+        if (stelle <= kMaxWideZehnerExponent) {
+            stellen = stellen * 10 + rest / nenner;
+        }
+        rest %= nenner;
+    }
+    if (rest == 0) {
+        return zahl;
+    }
+    // A number with a 64-bit denominator lies farther than 2^-126 from any other such number, and rounding to
+    // 38 places moves by less than that.
+    if (kommastellen > kMaxWideZehnerExponent) {
+        zahl.setUngueltig();
+        return zahl;
+    }
+    // The fraction is above 2^-63, so its first 19 places are not all 0 and `stellen` is positive.
+    stellen += roundsAwayFromZero(modus, negativ, rest, nenner) ? 1 : 0;
+    const Wide skala = wideZehnHoch(kommastellen);
+    const Wide teiler = gcd(stellen, skala);
+    const Wide gekuerzterNenner = skala / teiler;
+    if (!fits(gekuerzterNenner)) {
+        zahl.setUngueltig();
+        return zahl;
+    }
+    const Wide zaehler = ganz * gekuerzterNenner + stellen / teiler;
+    return assign(zahl, negativ ? -zaehler : zaehler, gekuerzterNenner);
 }
 
 }  // namespace
@@ -191,7 +243,7 @@ RationalNumber RationalNumber::runde(std::int32_t kommastellen, std::int32_t mod
     const Wide skaliert = betrag(zaehler_) * skala;
     const Wide rest = skaliert % nenner_;
     if (rest != 0 && kommastellen > kMaxZehnerExponent) {
-        ergebnis.setUngueltig();
+        return rundeUeberDieSkala(ergebnis, kommastellen, modus);
     }
     const bool negativ = zaehler_ < 0;
     const Wide gerundet = skaliert / nenner_ + (roundsAwayFromZero(modus, negativ, rest, nenner_) ? 1 : 0);
@@ -204,14 +256,14 @@ std::string RationalNumber::toString(std::int32_t kommastellen, std::int32_t mod
     if (gerundet.wertUngueltig_) {
         return std::string(kUngueltigerWert);
     }
-    // The denominator divides 10^18, so ten times a remainder fits.
-    const auto nenner = static_cast<std::uint64_t>(gerundet.nenner_);
-    auto rest = static_cast<std::uint64_t>(betrag(gerundet.zaehler_));
-    std::string text =
-        alvo::concat(gerundet.zaehler_ < 0 ? "-" : "", rest / nenner, kommastellen > 0 ? "," : "");
+    // Ten times a remainder of a 64-bit denominator fits a wide number.
+    const Wide nenner = gerundet.nenner_;
+    Wide rest = betrag(gerundet.zaehler_);
+    std::string text = alvo::concat(gerundet.zaehler_ < 0 ? "-" : "",
+                                    static_cast<std::uint64_t>(rest / nenner), kommastellen > 0 ? "," : "");
     for (std::int32_t stelle = 0; stelle < kommastellen; ++stelle) {
         rest = rest % nenner * 10;
-        text += static_cast<char>('0' + rest / nenner);
+        text += static_cast<char>('0' + static_cast<int>(rest / nenner));
     }
     return text;
 }

@@ -93,11 +93,17 @@ TEST(RationalNumber, RoundsAndWritesDecimalPlaces) {
         {"999999999999999", 4, 0, "999999999999999,0000"},
         {"-9223372036854775808", 1, 0, "-9223372036854775808,0"},
         {"0.999999999999999999", 20, 0, "0,99999999999999999900"},
+        {"0.0000000000000524288", 19, 0, "0,0000000000000524288"},
     };
     for (const auto& [zahl, stellen, modus, text] : cases) {
         EXPECT_EQ(RationalNumber(zahl).toString(stellen, modus), text) << zahl << " mode " << modus;
     }
+    // Beyond 18 places a result is valid where its lowest terms fit.
     EXPECT_TRUE(RationalNumber(1, 3).runde(19, 0).isUngueltig());
+    EXPECT_EQ(RationalNumber(2, 3).runde(19, kAbrunden).toString(),
+              "3333333333333333333/5000000000000000000");
+    EXPECT_EQ(RationalNumber(1, INT64_C(1) << 62, true, false).toString(62, 0),
+              "0,00000000000000000021684043449710088680149056017398834228515625");
     EXPECT_EQ(RationalNumber(-7, 2).toInt64(), -3);
 }
 
@@ -194,7 +200,7 @@ TEST(RationalNumber, ArithmeticAgreesWithUnboundedIntegers) {
 TEST(RationalNumber, RoundingAgreesWithUnboundedIntegers) {
     const auto floorOf = [](const Big& z, const Big& n) { return (z < 0 ? z - n + 1 : z) / n; };
     for (const RationalNumber& zahl : operanden()) {
-        for (const unsigned stellen : {0U, 2U, 9U, 18U}) {
+        for (const unsigned stellen : {0U, 2U, 9U, 18U, 19U, 20U, 37U, 38U, 62U, 63U, 1000U}) {
             const Big skala = pow(Big(10), stellen);
             const Big z = zahl.getZaehler() * skala;
             const Big n = zahl.getNenner();
