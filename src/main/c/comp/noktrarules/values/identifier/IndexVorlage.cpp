@@ -1,7 +1,12 @@
 #include "comp/noktrarules/values/identifier/IndexVorlage.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
+#include "comp/base/Concat.h"
+#include "comp/base/Latin9.h"
 #include "comp/noktrarules/values/basic/StringHelper.h"
 #include "comp/noktrarules/values/identifier/IdentifierHelper.h"
 
@@ -17,6 +22,21 @@ void setzeGrenzen(IndexKombinationen& kombinationen, std::size_t position, std::
     kombinationen.setzeObergrenze(position, bis);
 }
 
+std::runtime_error ungueltigerIndex(std::string_view token) {
+    return std::runtime_error(alvo::concat("Fehlerhafte Codeerzeugung: Ungültiger Index <"_l9, token, '>'));
+}
+
+/// "3", or "1-4" from 1 to 4.
+std::pair<std::int32_t, std::int32_t> liesBereich(std::string_view token) {
+    try {
+        // Without a "-" both parts are the whole token.
+        return {zuIntStrikt(token.substr(0, token.find('-'))),
+                zuIntStrikt(token.substr(token.rfind('-') + 1))};
+    } catch (const boost::bad_lexical_cast&) {
+        throw ungueltigerIndex(token);
+    }
+}
+
 }  // namespace
 
 IndexVorlage::IndexVorlage(std::span<const std::string> tokens)
@@ -30,9 +50,7 @@ IndexVorlage::IndexVorlage(std::span<const std::string> tokens)
             setzeGrenzen(grenzen_, position, kNichtVorhanden, kNichtVorhanden);
             brauchtZeile_ |= position > 0;
         } else {
-            // Without a "-" both parts are the whole token.
-            const std::int32_t von = zuIntStrikt(token.substr(0, token.find('-')));
-            const std::int32_t bis = zuIntStrikt(token.substr(token.rfind('-') + 1));
+            const auto [von, bis] = liesBereich(token);
             setzeGrenzen(grenzen_, position, von, bis);
             hatBereich_ |= von != bis;
         }
@@ -50,9 +68,19 @@ IndexKombinationen IndexVorlage::fuerZeile(IndexSicht zeile) const {
 
 IndexKombinationen IndexVorlage::ohneZeile() const {
     if (brauchtZeile_) {
-        throw boost::bad_lexical_cast();
+        throw std::runtime_error(
+            "Fehlerhafte Codeerzeugung: Eine Feldreferenz mit Indices der aktuellen Zeile ist ohne Zeile "
+            "aufgerufen worden.");
     }
     return grenzen_;
+}
+
+std::int32_t liesIndex(std::string_view token) {
+    try {
+        return zuIntStrikt(token);
+    } catch (const boost::bad_lexical_cast&) {
+        throw ungueltigerIndex(token);
+    }
 }
 
 IndexKombinationen erzeugeIndexKombinationen(const std::vector<std::string>& tokens) {

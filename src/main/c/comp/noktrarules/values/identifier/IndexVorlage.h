@@ -10,13 +10,13 @@ inline constexpr std::string_view kTokenAktuelleZeile = "e";
 /// The index tokens of an identifier text, read once to be used with any row: "3", "1-4", "-2" or "e".
 class IndexVorlage {
 public:
-    /// Any other token throws `boost::bad_lexical_cast`.
+    /// Any other token throws `std::runtime_error`.
     explicit IndexVorlage(std::span<const std::string> tokens);
 
     /// An "e" beyond the row throws `std::runtime_error`.
     IndexKombinationen fuerZeile(IndexSicht zeile) const;
 
-    /// Here "e", and "-2" behind the USB position, throw `boost::bad_lexical_cast`.
+    /// Here "e", and "-2" behind the USB position, throw `std::runtime_error`.
     IndexKombinationen ohneZeile() const;
 
     /// The bounds with 0 for every "e"; good for what does not depend on the row, such as the number of rows.
@@ -31,6 +31,10 @@ private:
     bool brauchtZeile_ = false;
     bool hatBereich_ = false;
 };
+
+/// A token of an index, a 32-bit integer. Anything else is a fault of the rule that names it, and throws
+/// `std::runtime_error`, which the rule catches.
+std::int32_t liesIndex(std::string_view token);
 
 /// One position per token, without a filter. They throw what `IndexVorlage` throws.
 IndexKombinationen erzeugeIndexKombinationen(const std::vector<std::string>& tokens);

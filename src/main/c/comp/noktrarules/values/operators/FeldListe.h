@@ -13,8 +13,7 @@ struct ReferenzVorlage;
 /// split. The empty text is the empty list.
 ///
 /// Each distinct text is read once and kept for good, so it must not come from a payload; the list itself is
-/// a cheap handle. A reference without index tokens throws `std::runtime_error`, a bad token
-/// `boost::bad_lexical_cast`.
+/// a cheap handle. A reference without index tokens, and a bad token, throw `std::runtime_error`.
 class FeldListe {
 public:
     FeldListe(std::string_view text);

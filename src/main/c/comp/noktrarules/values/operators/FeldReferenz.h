@@ -10,8 +10,8 @@ class RuntimeKontext;
 
 /// An identifier text as read, before it meets a row.
 struct ReferenzVorlage {
-    /// Kept for good, so `text` must not come from a payload. A text without index tokens throws
-    /// `std::runtime_error`, a bad token `boost::bad_lexical_cast`.
+    /// Kept for good, so `text` must not come from a payload. A text without index tokens, and a bad token,
+    /// throw `std::runtime_error`.
     static const ReferenzVorlage& fuer(std::string_view text);
 
     std::string name;
@@ -39,8 +39,8 @@ private:
 /// anything. The first row always stays.
 class FeldReferenz {
 public:
-    /// Reads the text with `ReferenzVorlage::fuer`. Without a row, the token "e" throws
-    /// `boost::bad_lexical_cast`; beyond the row it throws `std::runtime_error`.
+    /// Reads the text with `ReferenzVorlage::fuer`. The token "e" without a row, or beyond it, throws
+    /// `std::runtime_error`.
     explicit FeldReferenz(std::string_view text, const IndexListe& zeile = {});
     FeldReferenz(const ReferenzVorlage& vorlage, IndexSicht zeile);
 

@@ -2,7 +2,7 @@
 
 #include "comp/noktrarules/control/context/RuntimeKontext.h"
 #include "comp/noktrarules/format/definition/FormatDefinitionZahl.h"
-#include "comp/noktrarules/values/basic/StringHelper.h"
+#include "comp/noktrarules/values/identifier/IndexVorlage.h"
 #include "comp/noktrarules/values/operators/FeldDurchlauf.h"
 
 namespace noktrarules_27_0 {
@@ -49,7 +49,7 @@ IdentifierImpl RuntimeController::erzeugeIdentifier(const IndexListe& zeile, std
         rest.remove_prefix(1);
         const std::string_view token = rest.substr(0, rest.find('@'));
         eigeneZeile.push_back(token == kTokenAktuelleZeile ? indexAn(zeile, eigeneZeile.size())
-                                                           : zuIntStrikt(token));
+                                                           : liesIndex(token));
         rest.remove_prefix(token.size());
     }
     const std::int32_t usbIndex = indexAn(alsSicht(eigeneZeile), 0);

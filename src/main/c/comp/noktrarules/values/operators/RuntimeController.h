@@ -77,7 +77,7 @@ public:
 
     // Instances and their values (RuntimeController.cpp).
 
-    /// The tokens are integers or "e"; any other throws `boost::bad_lexical_cast`.
+    /// The tokens are integers or "e"; any other throws `std::runtime_error`.
     static IdentifierImpl erzeugeIdentifier(const IndexListe& zeile, std::string_view text);
 
     /// The rows of the payload that agree with `zeile` before the position `start`.
@@ -198,7 +198,7 @@ public:
     static Bedingungswert vergleiche(std::int32_t code, const QIMString& a, const QIMString& b);
 
     /// From `von`, counted from 0, to before `bis`; empty when the value is shorter than `bis`. A `bis` below
-    /// `von` means the end, and a `von` beyond the end then throws `std::out_of_range`.
+    /// `von` means the end, and a `von` beyond the end then throws `std::runtime_error`.
     QIMString teilText(const IdentifierSicht& feld, std::size_t von, std::size_t bis) const;
 
     /// That part as a number; 0 unless it is all digits.
@@ -230,7 +230,7 @@ public:
     QIMDate getDatumFuer(const IndexListe& zeile, std::string_view feld) const;
 
     /// A partly known date stands for its first day or its last; with an unknown year it is not relevant.
-    /// An impossible date throws what `parseDatum` throws.
+    /// A date that the calendar does not have, such as 31 February, throws `std::runtime_error`.
     QIMDate getDatumMitFormat(const IdentifierSicht& feld, bool anfang, const std::string& format) const;
 
     QIMDate datumAusText(const std::string& text, const std::string& format) const;

@@ -1,7 +1,9 @@
+#include <stdexcept>
 #include <utility>
 
 #include <boost/date_time/gregorian/greg_date.hpp>
 
+#include "comp/base/Concat.h"
 #include "comp/noktrarules/control/mode/ValidierungsModus.h"
 #include "comp/noktrarules/format/definition/FormatDefinitionDatumBereich.h"
 #include "comp/noktrarules/format/display/DatumBereich.h"
@@ -77,8 +79,14 @@ QIMDate RuntimeController::getDatumMitFormat(const IdentifierSicht& feld, bool a
         if (istJahrUnbekannt(angabe)) {
             return QIMDate(kNichtVorhanden, false, true);
         }
-        ergaenzeNachGrenze(angabe, DatumGrenze::fromAnfang(anfang));
-        return festesDatum(istDatumZerlegbar(angabe) ? parseDatum(angabe) : kNichtVorhanden);
+        // The calendar refuses such a day with a logic error, which no rule would catch.
+        try {
+            ergaenzeNachGrenze(angabe, DatumGrenze::fromAnfang(anfang));
+            return festesDatum(istDatumZerlegbar(angabe) ? parseDatum(angabe) : kNichtVorhanden);
+        } catch (const std::out_of_range&) {
+            throw std::runtime_error(
+                alvo::concat("Der Wert '", wert, "' ist im Format '", format, "' kein Tag des Kalenders."));
+        }
     });
 }
 

@@ -1,4 +1,8 @@
+#include <stdexcept>
+
 #include "comp/base/Ascii.h"
+#include "comp/base/Concat.h"
+#include "comp/base/Latin9.h"
 #include "comp/noktrarules/values/basic/Regex.h"
 #include "comp/noktrarules/values/operators/RuntimeController.h"
 
@@ -41,6 +45,11 @@ QIMString RuntimeController::teilText(const IdentifierSicht& feld, std::size_t v
     const QIMString text = getString(feld);
     std::string teil;
     if (text.laenge() != 0 && bis <= text.laenge()) {
+        if (von > text.laenge()) {
+            throw std::runtime_error(alvo::concat("Der Teiltext ab Stelle ", von,
+                                                  " beginnt hinter dem Ende des Textes der Länge "_l9,
+                                                  text.laenge(), '.'));
+        }
         teil = text.getWert().substr(von, bis < von ? std::string::npos : bis - von);
     }
     return {std::move(teil), text.isOffen(), text.isNichtPruefungsrelevant()};

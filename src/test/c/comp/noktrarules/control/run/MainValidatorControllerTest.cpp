@@ -52,6 +52,45 @@ TEST(MainValidatorController, ReportsInPayloadFormUnderTheCurrentRule) {
                                              "info: Regel <R2> wird nicht ausgewertet. Darum."}));
 }
 
+TEST(MainValidatorController, AnOperatorThatFailsOnTheDataIsAnEvaluationErrorOfItsRuleAlone) {
+    const IdentifierImpl name("Name", {1, 1}, kOhneUsb);
+    const IndexListe zeile{kOhneUsb, 1, 1};
+    // The test format puts the value in brackets.
+    const std::pair<const char*, std::function<void(MainValidatorController&)>> regeln[] = {
+        {"Datum", [&](auto& ctx) { ctx.getDatumMitFormat(name, true, "(dd.MM.yyyy)"); }},
+        {"Teiltext", [&](auto& ctx) { ctx.teilText(name, 13, 0); }},
+        {"Index", [&](auto& ctx) { ctx.anzahl(zeile, "Name@-2@1@x"); }},
+        {"Meldung", [&](auto& ctx) { ctx.addMeldungFuerFeld("Name", zeile, "2", "gemeldet"); }},
+    };
+    Testlauf lauf;
+    lauf.regel = [&](MainValidatorController& ctx) {
+        // As the rule set runs its rules: each catches what its condition throws and reports it.
+        for (const auto& [regelName, bedingung] : regeln) {
+            ctx.setAktuelleRegel(regelName, kFehlerRegel, false);
+            try {
+                bedingung(ctx);
+            } catch (const std::runtime_error& fehler) {
+                ctx.addAuswertungsfehler(name, "1", fehler);
+            }
+        }
+    };
+    lauf.pruefeAlles({{{"/V/Name", {1, 1}, kOhneUsb}, "31.02.2015"}});
+
+    Testlauf::Texte eintraege;
+    for (const ErgebnisFacadeEintrag& eintrag : lauf.ergebnis.getEintraege()) {
+        eintraege.push_back(alvo::concat(eintrag.regelName, ' ', eintrag.regelNummer, ": ", eintrag.text));
+    }
+    const std::string fehler = "Es trat ein Fehler beim Auswerten der Datenprüfung auf: "_l9;
+    EXPECT_THAT(
+        eintraege,
+        ElementsAre("Datum 1: " + fehler +
+                        "Der Wert '(31.02.2015)' ist im Format '(dd.MM.yyyy)' kein Tag des Kalenders.",
+                    "Teiltext 1: " + fehler +
+                        "Der Teiltext ab Stelle 13 beginnt hinter dem Ende des Textes der Länge 12."_l9,
+                    "Index 1: " + fehler + "Fehlerhafte Codeerzeugung: Ungültiger Index <x>"_l9,
+                    "Meldung 2: gemeldet"));
+}
+
 TEST(MainValidatorController, ExpandsMessageTemplates) {
     Testlauf lauf;
     lauf.regel = [](MainValidatorController& ctx) {

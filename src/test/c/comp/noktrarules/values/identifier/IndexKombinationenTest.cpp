@@ -2,13 +2,15 @@
 
 #include <limits>
 
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
+#include "comp/base/Latin9.h"
 #include "comp/noktrarules/values/identifier/IdentifierImpl.h"
 #include "comp/noktrarules/values/identifier/IndexMaske.h"
 #include "comp/noktrarules/values/identifier/IndexVorlage.h"
 #include "comp/noktrarules/values/identifier/RelevanteIndexkombinationen.h"
+
+#include "support/Thrown.h"
 
 namespace noktrarules_27_0 {
 namespace {
@@ -84,8 +86,25 @@ TEST(IndexKombinationen, IsReadFromTokens) {
     EXPECT_EQ(zeilen(erzeugeIndexKombinationen({"-2", "4", "1-7-2"})), (Zeilen{{-2, 4, 1}, {-2, 4, 2}}));
     EXPECT_EQ(zeilen(erzeugeIndexKombinationen({"e", "-2", "e"}, {7, 4, 5})), (Zeilen{{7, -2, 5}}));
     EXPECT_THROW(erzeugeIndexKombinationen({"1", "e"}, {7}), std::runtime_error);
-    for (const char* token : {"e", "-2", "-5", "1-", "", "x", "2147483648"}) {
-        EXPECT_THROW(erzeugeIndexKombinationen({"1", token}), boost::bad_lexical_cast) << token;
+    const std::string ohneZeile =
+        "Fehlerhafte Codeerzeugung: Eine Feldreferenz mit Indices der aktuellen Zeile ist ohne Zeile aufgerufen "
+        "worden.";
+    const std::string ungueltig = "Fehlerhafte Codeerzeugung: Ungültiger Index <"_l9;
+    const std::pair<const char*, std::string> cases[] = {
+        {"e", ohneZeile},
+        {"-2", ohneZeile},
+        {"-5", ungueltig + "-5>"},
+        {"1-", ungueltig + "1->"},
+        {"", ungueltig + ">"},
+        {"x", ungueltig + "x>"},
+        {"2147483648", ungueltig + "2147483648>"},
+    };
+    for (const auto& [token, text] : cases) {
+        EXPECT_EQ(support::thrownBy([token = token] {
+                      erzeugeIndexKombinationen({"1", token});
+                  }),
+                  text)
+            << token;
     }
 }
 

@@ -1,11 +1,13 @@
 #include "comp/noktrarules/values/operators/FeldReferenz.h"
 
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gtest/gtest.h>
 
 #include "Lauf.h"
 #include "comp/base/Concat.h"
+#include "comp/base/Latin9.h"
 #include "comp/noktrarules/values/operators/FeldReferenzGruppe.h"
+
+#include "support/Thrown.h"
 
 namespace noktrarules_27_0 {
 namespace {
@@ -40,8 +42,9 @@ TEST(FeldReferenz, AMalformedTextThrowsEveryTime) {
     for (int mal = 0; mal < 2; ++mal) {
         EXPECT_THROW(FeldReferenz("A"), std::runtime_error);
         EXPECT_THROW(FeldReferenz("A@-2@1@e", {-2, 1}), std::runtime_error);
-        EXPECT_THROW(FeldReferenz("A@-2@1@e"), boost::bad_lexical_cast);
-        EXPECT_THROW(FeldListe("A@1,B@x"), boost::bad_lexical_cast);
+        EXPECT_THROW(FeldReferenz("A@-2@1@e"), std::runtime_error);
+        EXPECT_EQ(support::thrownBy([] { FeldListe("A@1,B@x"); }),
+                  "Fehlerhafte Codeerzeugung: Ungültiger Index <x>"_l9);
         EXPECT_THROW(FeldListe("A@1,"), std::runtime_error);
     }
 }

@@ -3,6 +3,8 @@
 #include "Lauf.h"
 #include "comp/noktrarules/values/basic/DatumsParser.h"
 
+#include "support/Thrown.h"
+
 namespace noktrarules_27_0 {
 namespace {
 
@@ -39,6 +41,18 @@ TEST(Datum, IsReadWithTheFieldsFormatOrAGivenOne) {
         EXPECT_EQ(zeige(lauf.getDatumMitFormat(id("Text@-2@1@1"), false, "dd.MM.yyyy")), ende);
     }
     EXPECT_EQ(zeige(Lauf(spalte("Text", {"15.08.2015"})).getDatum(id("Text@-2@1@1"))), "keins");
+}
+
+TEST(Datum, ADayThatTheCalendarLacksIsAFaultThatTheRuleCatches) {
+    for (const std::string wert : {"31.02.2015", "00.13.2015"}) {
+        const Lauf lauf(spalte("Text", {wert}));
+        for (const bool anfang : {true, false}) {
+            EXPECT_EQ(
+                support::thrownBy([&] { lauf.getDatumMitFormat(id("Text@-2@1@1"), anfang, "dd.MM.yyyy"); }),
+                "Der Wert '" + wert + "' ist im Format 'dd.MM.yyyy' kein Tag des Kalenders.")
+                << wert << (anfang ? " from its start" : " from its end");
+        }
+    }
 }
 
 TEST(Datum, ComesFromATextTheModeOrTheDataType) {

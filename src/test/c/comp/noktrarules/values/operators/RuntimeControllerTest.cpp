@@ -1,8 +1,11 @@
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
 #include "Lauf.h"
+#include "comp/base/Concat.h"
+#include "comp/base/Latin9.h"
 #include "comp/noktrarules/values/operators/FeldReferenz.h"
+
+#include "support/Thrown.h"
 
 namespace noktrarules_27_0 {
 namespace {
@@ -43,8 +46,12 @@ TEST(RuntimeController, ReadsNoFirstIndexThatIsNotThere) {
 
 TEST(RuntimeController, BuildsIdentifiersFromTextAndRow) {
     EXPECT_EQ(Lauf::erzeugeIdentifier({-2, 1, 3}, "Kz35@-2@5@e"), IdentifierImpl("Kz35", {5, 3}, -2));
-    for (const char* text : {"Kz35@-2@x", "Kz35@-2@1-3", "Kz35@-2@"}) {
-        EXPECT_THROW(Lauf::erzeugeIdentifier(kZeile, text), boost::bad_lexical_cast) << text;
+    const std::pair<const char*, const char*> falscheIndices[] = {
+        {"Kz35@-2@x", "x"}, {"Kz35@-2@1-3", "1-3"}, {"Kz35@-2@", ""}, {"Kz35@-2@2147483648", "2147483648"}};
+    for (const auto& [text, index] : falscheIndices) {
+        EXPECT_EQ(support::thrownBy([text = text] { Lauf::erzeugeIdentifier(kZeile, text); }),
+                  alvo::concat("Fehlerhafte Codeerzeugung: Ungültiger Index <"_l9, index, '>'))
+            << text;
     }
     for (const char* text : {"", "Kz35", "Kz35@-2@1@1@e"}) {
         EXPECT_THROW(Lauf::erzeugeIdentifier(kZeile, text), std::runtime_error) << text;
@@ -102,7 +109,8 @@ TEST(RuntimeController, CutsTexts) {
     EXPECT_EQ(lauf.teilText(text, 2, 6).getWert(), "15A1");
     EXPECT_EQ(lauf.teilText(text, 4, 7).getWert(), "");
     EXPECT_EQ(lauf.teilText(text, 4, 0).getWert(), "A1");
-    EXPECT_THROW(lauf.teilText(text, 7, 0), std::out_of_range);
+    EXPECT_EQ(support::thrownBy([&] { lauf.teilText(text, 7, 0); }),
+              "Der Teiltext ab Stelle 7 beginnt hinter dem Ende des Textes der Länge 6."_l9);
 
     EXPECT_EQ(zeige(lauf.textAlsZahl(text, 1, 4)), "15");
     EXPECT_EQ(zeige(lauf.textAlsZahl(text, 0, 6)), "0");
