@@ -20,7 +20,7 @@ posix::SharedLibrary load(const std::string& pfad) try {
 }  // namespace
 
 Plugin::Plugin(const std::string& pfad) : pfad_(pfad), library_(load(pfad)) {
-    const auto initialize = find<bool(IPluginRegistrierung&)>("alvo_plugin2_initialize");
+    const auto initialize = find(plugin2::iface::kExportInitialize);
     std::string reason = "it refused";
     try {
         if (initialize(*this)) {
@@ -33,9 +33,9 @@ Plugin::Plugin(const std::string& pfad) : pfad_(pfad), library_(load(pfad)) {
     throw HostError(concat("cannot start the plug-in ", pfad_, ": ", reason));
 }
 
-std::vector<int> Plugin::getTypen() const {
-    std::vector<int> typen;
-    find<void(std::vector<int>&)>("alvo_plugin_get_types")(typen);
+std::vector<std::int32_t> Plugin::getTypen() const {
+    std::vector<std::int32_t> typen;
+    find(plugin2::iface::kExportGetTypes)(typen);
     return typen;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "comp/base/Posix.h"
-#include "host/api/Services.h"
+#include "host/api/PluginExports.h"
 #include "host/reference/Einstellungen.h"
 
 namespace alvo::host {
@@ -32,21 +33,22 @@ public:
 
     const Versionen& getVersionen() const { return versionen_; }
     const std::vector<Registrierung>& getRegistrierungen() const { return registrierungen_; }
-    std::vector<int> getTypen() const;
+    std::vector<std::int32_t> getTypen() const;
 
     /// Creates the service through the export that was registered for it; throws `HostError` when there is
     /// none.
     template <typename Service>
     std::unique_ptr<Service> createService(const Einstellungen& einstellungen = {}) const {
-        const auto factory =
-            find<Service*(plugin2::iface::IHostKontext*)>(getFactoryName(Service::kServiceTyp));
-        return std::unique_ptr<Service>(factory(new Einstellungen(einstellungen)));
+        const plugin2::iface::Export<plugin2::iface::ServiceFactory<Service>> factory{
+            getFactoryName(Service::kServiceTyp).c_str()};
+        const auto create = find(factory);
+        return std::unique_ptr<Service>(create(new Einstellungen(einstellungen)));
     }
 
     /// Throws `HostError` when the library has no such export.
     template <typename Function>
-    Function* find(const std::string& name) const {
-        return reinterpret_cast<Function*>(findSymbol(name));
+    Function* find(const plugin2::iface::Export<Function>& function) const {
+        return function.from(findSymbol(function.name));
     }
 
 private:

@@ -1,5 +1,3 @@
-#include "plugins/ustva/exports/Exports.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +7,7 @@
 #include "comp/alvoqim2/services/ServiceInformation.h"
 #include "comp/util/AlvoVersion.h"
 #include "comp/util/Conversions.h"
+#include "host/api/PluginExports.h"
 #include "plugins/ustva/EmbeddedFiles.h"
 #include "plugins/ustva/SchemaResolverService.h"
 #include "plugins/ustva/UStVADataProcessingService.h"
@@ -36,6 +35,9 @@ const qim2::DruckvorlageBeschreibung& getDruckvorlageBeschreibung() {
     };
     return beschreibung;
 }
+
+static_assert(util::kFileVersion.size() < iface::kVersionPufferGroesse);
+static_assert(util::kProductVersion.size() < iface::kVersionPufferGroesse);
 
 char* kopiere(std::string_view text, char* puffer) {
     puffer[text.copy(puffer, text.size())] = '\0';

@@ -1,8 +1,9 @@
-#include "plugins/ustva/exports/Exports.h"
-
 #include <memory>
 
 #include <gmock/gmock.h>
+
+#include "comp/alvoqim2/Namespaces.h"
+#include "host/api/PluginExports.h"
 
 #include "support/FakeHost.h"
 
@@ -43,7 +44,7 @@ TEST(Exports, TellTypeAndVersions) {
     alvo_plugin_get_types(typen);
     EXPECT_THAT(typen, ElementsAre(5, 2));
 
-    std::vector<char> puffer(15, 'x');
+    std::vector<char> puffer(iface::kVersionPufferGroesse, 'x');
     EXPECT_STREQ(getAlvoSharedLibFileversion(puffer.data()), "2017, 1, 29, 0");
     EXPECT_STREQ(getAlvoSharedLibProductversion(puffer.data()), "25, 3, 2, 0");
 }
