@@ -46,6 +46,9 @@ char* kopiere(std::string_view text, char* puffer) {
 
 }  // namespace
 
+// Defined with C linkage, so that a definition whose type differs from its declaration does not compile.
+extern "C" {
+
 bool alvo_plugin2_initialize(iface::IPluginRegistrierung& registrierung) {
     registrierung.setVersionen(std::string(util::kProductVersion), std::string(util::kFileVersion),
                                util::getRequiredHostVersion());
@@ -101,4 +104,5 @@ char* getAlvoSharedLibFileversion(char* puffer) {
 
 char* getAlvoSharedLibProductversion(char* puffer) {
     return kopiere(util::kProductVersion, puffer);
+}
 }
