@@ -94,10 +94,12 @@ void addOptions(CLI::App& app, Options& options) {
     CLI::Option* noErrors = app.add_flag_callback(
         "--no-errors", [&] { auftrag.fehler = false; },
         "Look for hints alone: a faulty return passes (print refuses it)");
-    // Without its errors a faulty return would be printed.
-    app.get_subcommand("print")->excludes(noErrors);
-    app.add_flag("--first-page-only", auftrag.nurErsteSeite,
-                 "Run only the rules of first-page fields (this return has none)");
+    CLI::Option* firstPageOnly =
+        app.add_flag("--first-page-only", auftrag.nurErsteSeite,
+                     "Run only the rules of first-page fields: this return has none, so only formats are "
+                     "checked (print refuses it)");
+    // Either lets a faulty return pass, and print would print it.
+    app.get_subcommand("print")->excludes(noErrors)->excludes(firstPageOnly);
     app.add_flag("--test-case", auftrag.testfall, "The return is a test case");
     app.add_flag("--signed", auftrag.signiert, "The return is transmitted with a signature");
     app.add_flag("--preview", auftrag.vorschau, "Print a draft");

@@ -8,8 +8,10 @@ namespace support {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 using CommandLine = HostProgram;
@@ -28,6 +30,8 @@ TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineAndStatus2) {
         {{"print", valid}, "--output is required"},
         {{"print", valid, "--output", "a.pdf", "--no-errors"}, "print excludes --no-errors"},
         {{"--no-errors", "print", valid, "--output", "a.pdf"}, "print excludes --no-errors"},
+        {{"print", valid, "--output", "a.pdf", "--first-page-only"}, "print excludes --first-page-only"},
+        {{"--first-page-only", "print", valid, "--output", "a.pdf"}, "print excludes --first-page-only"},
         {{"check", valid, "--max-errors", "many"}, "--max-errors"},
         {{"check", valid, "--max-errors", "99999999999"}, "--max-errors"},
         {{"check", valid, "--log-level", "loud"}, "--log-level"},
@@ -47,6 +51,7 @@ TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineAndStatus2) {
         EXPECT_THAT(result.err, AllOf(StartsWith("alvo-host: "), HasSubstr(says)));
         EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
         EXPECT_EQ(result.out, "") << says;
+        EXPECT_THAT(sandbox.files(), Not(Contains(HasSubstr(".pdf")))) << says;
     }
 }
 

@@ -227,12 +227,17 @@ TEST_F(Print, PrintsNoReturnWithAnError) {
         {"a result without its point, hints alone", gueltig().mit("Kz83", "190"), {"--no-errors"}, 2},
         {"a result that is no number, hints alone", gueltig().mit("Kz83", "abc"), {"--no-errors"}, 2},
         {"a year to come, hints alone", gueltig().mit("Jahr", "2999"), {"--no-errors"}, 2},
+        // Only their formats would be checked.
+        {"a tax without its base, first page only", gueltig().ohne("Kz35"), {"--first-page-only"}, 2},
+        {"a payload without fields, first page only", Anmeldung(), {"--first-page-only"}, 2},
     };
     for (const auto& [label, anmeldung, options, status] : cases) {
         const ProgramResult result = print(anmeldung, options);
         EXPECT_EQ(result.status, status) << label << '\n' << result.err;
         if (status == 2) {
-            EXPECT_EQ(result.err, "alvo-host: print excludes --no-errors (see alvo-host --help)\n") << label;
+            EXPECT_EQ(result.err,
+                      "alvo-host: print excludes " + options.front() + " (see alvo-host --help)\n")
+                << label;
         }
         EXPECT_THAT(sandbox.files(), ElementsAre()) << label;
     }

@@ -118,6 +118,32 @@ TEST_F(LoadedPlugin, ChecksForAHostWithoutAnyFactory) {
     EXPECT_EQ(pruefe(transfer(gueltig().ohne("Kz36"))), kPlausibilitaetsfehler);
 }
 
+TEST_F(LoadedPlugin, HasNoSelectListWhateverTheStringHeldBefore) {
+    const auto selectLists = plugin.createService<ISelectListService>();
+    constexpr const char* kKeineListe = "info: Keine Auswahllisten-Daten fuer die angegebene";
+    const struct {
+        const char* label;
+        const char* feld;
+        const char* vorher;
+        const char* logs;
+    } cases[] = {
+        {"all fields, empty", "", "", kKeineListe},
+        {"all fields, with text", "", "<schon/>", kKeineListe},
+        {"one field, empty", "Kz35", "", kKeineListe},
+        {"one field, with text", "Kz35", "<schon/>", kKeineListe},
+        // Its fields are Kz09_0, Kz09_1 and Kz09_2.
+        {"no such field, with text", "Kz09", "<schon/>", "debug: Keine Informationen zu Feld Kz09"},
+    };
+    for (const auto& [label, feld, vorher, logs] : cases) {
+        log.str("");
+        Log::instance().configure(log, Level::Debug);
+        std::string dokument = vorher;
+        EXPECT_EQ(selectLists->getSelectList(feld, dokument), kKeineAuswahllisten) << label;
+        EXPECT_EQ(dokument, vorher) << label;
+        EXPECT_THAT(log.str(), testing::HasSubstr(logs)) << label;
+    }
+}
+
 TEST(PluginLibrary, ReallyUnloadsAndLoadsAgain) {
     const Stammdaten stammdaten = eingebauteStammdaten();
     for (int round = 0; round < 3; ++round) {

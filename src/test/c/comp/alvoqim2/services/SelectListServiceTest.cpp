@@ -34,8 +34,8 @@ protected:
         return &neu;
     }
 
-    int list(const std::string& kennung) {
-        dokument.clear();
+    int list(const std::string& kennung, std::string vorher = "") {
+        dokument = std::move(vorher);
         host.log.clear();
         return SelectListService(validator, host.newKontext()).getSelectList(kennung, dokument);
     }
@@ -73,6 +73,30 @@ TEST_F(SelectListServiceTest, ListsOneFieldOrSaysWhyNot) {
     EXPECT_EQ(list("X"), kKeineAuswahllisten);
     EXPECT_THAT(host.log, traced("1 Keine Informationen zu Feld X gefunden."));
     EXPECT_EQ(dokument, "");
+}
+
+TEST_F(SelectListServiceTest, AppendsBehindWhatTheCallerPassedAndAnswersByWhatItAppended) {
+    const struct {
+        const char* label;
+        const char* kennung;
+        int code;
+    } cases[] = {
+        {"all fields", "", kOk},
+        {"an open enumeration", "Z", kOk},
+        {"a closed enumeration", "G", kKeineAuswahllisten},
+    };
+    for (const auto& [label, kennung, code] : cases) {
+        EXPECT_EQ(list(kennung, "vorher"), code) << label;
+        if (code == kOk) {
+            EXPECT_THAT(dokument, testing::StartsWith("vorher<?xml ")) << label;
+        } else {
+            EXPECT_EQ(dokument, "vorher") << label;
+            EXPECT_THAT(host.log,
+                        testing::Contains(
+                            "2 Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."))
+                << label;
+        }
+    }
 }
 
 TEST_F(SelectListServiceTest, BrokenMetaDataEndTheListing) {
