@@ -43,13 +43,16 @@ public:
     virtual std::string getPfad() const = 0;
     virtual bool istAbsolut() const = 0;
 
-    /// The path joined with `name`; the object stays as it is.
+    /// The path, a separator and `name`; the object stays as it is.
     virtual std::string anhaengen(const std::string& name) const = 0;
 
-    /// `endung` comes with its dot. False for a path that names no file.
+    /// Splits the path of a file into its directory, with or without a separator at the end, its name without
+    /// the extension, and the extension with its dot, or empty. False for a path that names no file. The
+    /// plug-in only hands `verzeichnis` back to `setPfad` before `setDateiname`.
     virtual bool zerlege(std::string& verzeichnis, std::string& basis, std::string& endung) const = 0;
 
-    /// Turns the path of a directory into that of a file in it.
+    /// Turns the path of a directory into that of the file `basis` + `endung` in it, with a separator between
+    /// unless the path ends in one. `endung` comes with its dot, or is empty.
     virtual void setDateiname(const std::string& basis, const std::string& endung) = 0;
 };
 
@@ -91,12 +94,14 @@ public:
 
     virtual ~IFortschritt() = default;
 
+    /// `erledigt` of `gesamt` blocks are read (`kPhaseEinlesen`) or checked (`kPhaseVerarbeiten`).
     virtual void melde(int phase, int erledigt, int gesamt) = 0;
 };
 
 enum class Level : int { Trace = 0, Debug = 1, Info = 2, Warning = 3, Error = 4 };
 
-/// A logger of the host. It stays the host's and lives until the plug-in is unloaded.
+/// A logger of the host. It stays the host's and lives until the plug-in is unloaded. The plug-in asks for it
+/// once, at its first line, by the name "alvo.plugin2": without a factory then, it never logs.
 class ALVO_API IPluginLogger {
 public:
     static constexpr int kFactoryId = 5;

@@ -38,18 +38,25 @@ public:
     virtual bool sollNurRelevanteFelderPruefen() const = 0;
 
     virtual bool istTestfall() const = 0;
+
+    /// Also leaves out the check that a printout's files can be written.
     virtual bool istSigniert() const = 0;
+
+    /// True already for `bearbeiteVorgang` when a print follows, so that it checks that each file of the
+    /// printout can be written.
     virtual bool istDruckAngefordert() const = 0;
     virtual bool istVorschau() const = 0;
     virtual bool mitErfolgsdaten() const = 0;
     virtual bool mitErfolgsdatenZusatz() const = 0;
 
-    /// The software maker's number from the transfer header.
+    /// The software maker's number from the transfer header, which the plug-in does not read itself. Any
+    /// other answer than that of each return's Kz09 makes the return fail.
     virtual std::string getHerstellerId() const = 0;
 
     /// Relative to the data directory unless absolute. With several blocks, "%t" stands for the ticket.
     virtual std::string getPdfDateiname() const = 0;
 
+    /// Only for a variable of the printout.
     virtual std::string getAusgabeNamensteil() const = 0;
     virtual std::string getHashcode() const = 0;
     virtual std::string getFusstext() const = 0;
@@ -60,7 +67,7 @@ public:
     virtual std::string getTestmerker() const = 0;
     virtual std::string getVersandart() const = 0;
 
-    /// The recipient of the whole call, which the plug-in works out.
+    /// The recipient of the whole call, which the plug-in works out at the end of `bearbeiteVorgang`.
     virtual void setEmpfaenger(const std::string& empfaenger) = 0;
     virtual void setEmpfaengerId(const std::string& id) = 0;
 };
@@ -76,7 +83,8 @@ public:
     /// The content of the data part, as a view into the transfer document.
     virtual void setDatenTeil(std::string_view datenTeil) = 0;
 
-    /// Takes over the list, and must delete it before it unloads the plug-in.
+    /// Takes over the list, and must delete it before it unloads the plug-in. A `readNutzdaten` that fails
+    /// hands over none.
     virtual void setNutzdaten(INutzdaten* nutzdaten) = 0;
 
     /// Null until a list was handed over.

@@ -35,7 +35,8 @@ public:
     virtual int bearbeiteVorgang(IVorgang& vorgang, const IDefdaten* defdaten,
                                  const IFehlertexte* fehlertexte, std::string& ergebnisXml) = 0;
 
-    /// Has `druckService` print block after block, up to the first that fails.
+    /// Has `druckService` print block after block, up to the first that fails, and answers that code. Checks
+    /// nothing: refusing a faulty return is the host's job. Registers its print classes on every call.
     virtual int druckeVorgang(IVorgang& vorgang, const IDefdaten* defdaten, IDruckService& druckService) = 0;
 
     virtual IHostKontext* getHost() const = 0;
@@ -88,7 +89,8 @@ public:
 
     virtual ~ISelectListService() = default;
 
-    /// Appends the select-list document of one field, or of all when `feld` is empty. Answers a result code.
+    /// Appends the select-list document of one field, or of all when `feld` is empty. Answers 0 only when it
+    /// has appended, and `kKeineAuswahllisten` when there is nothing to list.
     virtual int getSelectList(const std::string& feld, std::string& dokument) const = 0;
 
     virtual IHostKontext* getHost() const = 0;
