@@ -55,7 +55,9 @@ public:
 
     virtual bool isSchemaOption() const = 0;
 
-    /// Finds a schema by its bare file name. `daten` is a zlib stream that stays the plug-in's.
+    /// Finds a schema by its bare file name. `daten` is a zlib stream that stays the plug-in's,
+    /// `entpackteGroesse` the size it inflates to. False, with `entpackteGroesse` 0 and the rest as it was,
+    /// for a name it does not carry.
     virtual bool resolveSchema(std::string name, const unsigned char*& daten, int& entpackteGroesse,
                                int& gepackteGroesse) const = 0;
 
