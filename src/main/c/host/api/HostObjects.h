@@ -101,7 +101,7 @@ public:
 enum class Level : int { Trace = 0, Debug = 1, Info = 2, Warning = 3, Error = 4 };
 
 /// A logger of the host. It stays the host's and lives until the plug-in is unloaded. The plug-in asks for it
-/// once, at its first line, by the name "alvo.plugin2": without a factory then, it never logs.
+/// once per load, at its first line, by the name "alvo.plugin2": without a factory then, it stays silent.
 class ALVO_API IPluginLogger {
 public:
     static constexpr int kFactoryId = 5;

@@ -109,7 +109,8 @@ public:
     virtual void setVersionen(const std::string& produkt, const std::string& datei,
                               const std::string& mindestensHost) = 0;
 
-    /// `factoryName` is the export that creates the service: `Service* (IHostKontext*)`.
+    /// `factoryName` is the export that creates the service, a `ServiceFactory<Service>`. `datenart` is the
+    /// key that the service is registered under, "UStVA_2015".
     virtual void registriereService(int serviceTyp, const std::string& factoryName,
                                     const std::string& datenart, const ServiceInformation& information) = 0;
 };

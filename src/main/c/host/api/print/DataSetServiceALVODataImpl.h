@@ -19,7 +19,8 @@ public:
 
     const plugin2::iface::IPrintDaten* getPrintDaten() const { return printDaten_; }
 
-    /// The first instance of the field with that path; false when the block has none.
+    /// The first instance of the field whose name, as `IPrintIdentifier::getName` gives it, is `kennung`;
+    /// false when the block has none.
     virtual bool getDataField(const std::string& kennung, BaseIntrusivePtr<DataField>& field) const;
 
     /// Whether the path of any of the block's fields starts that way.
