@@ -51,7 +51,8 @@ public:
     /// From the 13 digits to the Land's own form; 0 when converted.
     virtual int konvertiereSteuernummer(const std::string& steuernummer, std::string& landesform) const = 0;
 
-    /// 0 when the office was found and `daten` filled. No option is defined; pass 0.
+    /// 0 when the office was found and `daten` filled. `finanzamt` is the recipient's four digits, as text.
+    /// No option is defined; pass 0.
     virtual int getFinanzamtsdaten(const std::string& finanzamt, IFinanzamtsdaten& daten,
                                    int optionen) const = 0;
 

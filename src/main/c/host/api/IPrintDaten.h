@@ -16,6 +16,8 @@ class IVorgangsParameter;
 /// The address of one field value. The print view accepts only identifiers that the plug-in made.
 class ALVO_API IPrintIdentifier {
 public:
+    /// The element path from the payload's root, such as
+    /// "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz81".
     virtual const std::string& getName() const = 0;
     virtual const std::vector<std::int32_t>& getIndices() const = 0;
 

@@ -44,7 +44,7 @@ public:
     DataItemDataField(Content content, BaseIntrusivePtr<AbstractDataItem> item)
         : DataField(std::move(content)), item_(std::move(item)) {}
 
-    /// May be null.
+    /// May be null, but the plug-in's attendants need it: hand them the field that `getDataField` gives.
     const BaseIntrusivePtr<AbstractDataItem>& getDataItem() const { return item_; }
 
 private:
