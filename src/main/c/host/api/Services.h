@@ -91,8 +91,9 @@ public:
 
     virtual ~ISelectListService() = default;
 
-    /// Appends the select-list document of one field, or of all when `feld` is empty. Answers 0 only when it
-    /// has appended, and `kKeineAuswahllisten` when there is nothing to list.
+    /// Appends the select-list document of one field, or of all when `feld` is empty. Answers 0 when
+    /// `dokument` is not empty afterwards, so text passed in counts as a list: to learn whether a field has a
+    /// list, pass an empty text. `kKeineAuswahllisten` when there is nothing to list.
     virtual int getSelectList(const std::string& feld, std::string& dokument) const = 0;
 
     virtual IHostKontext* getHost() const = 0;

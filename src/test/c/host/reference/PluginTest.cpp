@@ -118,29 +118,36 @@ TEST_F(LoadedPlugin, ChecksForAHostWithoutAnyFactory) {
     EXPECT_EQ(pruefe(transfer(gueltig().ohne("Kz36"))), kPlausibilitaetsfehler);
 }
 
-TEST_F(LoadedPlugin, HasNoSelectListWhateverTheStringHeldBefore) {
+// To learn whether a field has a list, a host passes an empty text: text passed in counts as a list.
+TEST_F(LoadedPlugin, HasNoSelectListButCountsTheTextPassedIn) {
     const auto selectLists = plugin.createService<ISelectListService>();
     constexpr const char* kKeineListe = "info: Keine Auswahllisten-Daten fuer die angegebene";
     const struct {
         const char* label;
         const char* feld;
         const char* vorher;
+        int code;
         const char* logs;
     } cases[] = {
-        {"all fields, empty", "", "", kKeineListe},
-        {"all fields, with text", "", "<schon/>", kKeineListe},
-        {"one field, empty", "Kz35", "", kKeineListe},
-        {"one field, with text", "Kz35", "<schon/>", kKeineListe},
+        {"all fields, empty", "", "", kKeineAuswahllisten, kKeineListe},
+        {"all fields, with text", "", "<schon/>", kOk, nullptr},
+        {"one field, empty", "Kz35", "", kKeineAuswahllisten, kKeineListe},
+        {"one field, with text", "Kz35", "<schon/>", kOk, nullptr},
         // Its fields are Kz09_0, Kz09_1 and Kz09_2.
-        {"no such field, with text", "Kz09", "<schon/>", "debug: Keine Informationen zu Feld Kz09"},
+        {"no such field, with text", "Kz09", "<schon/>", kKeineAuswahllisten,
+         "debug: Keine Informationen zu Feld Kz09"},
     };
-    for (const auto& [label, feld, vorher, logs] : cases) {
+    for (const auto& [label, feld, vorher, code, logs] : cases) {
         log.str("");
         Log::instance().configure(log, Level::Debug);
         std::string dokument = vorher;
-        EXPECT_EQ(selectLists->getSelectList(feld, dokument), kKeineAuswahllisten) << label;
+        EXPECT_EQ(selectLists->getSelectList(feld, dokument), code) << label;
         EXPECT_EQ(dokument, vorher) << label;
-        EXPECT_THAT(log.str(), testing::HasSubstr(logs)) << label;
+        if (logs != nullptr) {
+            EXPECT_THAT(log.str(), testing::HasSubstr(logs)) << label;
+        } else {
+            EXPECT_THAT(log.str(), testing::Not(testing::HasSubstr(kKeineListe))) << label;
+        }
     }
 }
 

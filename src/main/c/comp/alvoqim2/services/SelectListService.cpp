@@ -77,10 +77,9 @@ int listeAlleFelder(const rules::IMetaDatenartVZApp& meta, std::string& dokument
 
 int SelectListService::getSelectList(const std::string& feld, std::string& dokument) const {
     const TraceScope trace(Level::Info, "alvo::qim2::SelectListService::getSelectList");
-    // Text that the caller passed in stays in front and is no list.
-    const std::size_t vorher = dokument.size();
     const int code = feld.empty() ? listeAlleFelder(meta_, dokument) : listeEinFeld(meta_, feld, dokument);
-    if (code == iface::kOk && dokument.size() == vorher) {
+    // Text that the caller passed in counts: a host may gather the lists of several calls in one text.
+    if (code == iface::kOk && dokument.empty()) {
         log(Level::Info, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.");
         return iface::kKeineAuswahllisten;
     }

@@ -13,8 +13,8 @@ public:
     SelectListService(rules::IQIValidator& validator, iface::IHostKontext* hostKontext)
         : BasePluginService(hostKontext), meta_(*validator.getMetaDaten()) {}
 
-    /// `kKeineAuswahllisten` when nothing was appended to `dokument`, whatever it held before. A property of
-    /// another type than expected throws `boost::bad_any_cast`.
+    /// `kKeineAuswahllisten` when `dokument` is empty afterwards, so text that the caller passed in counts as
+    /// a list. A property of another type than expected throws `boost::bad_any_cast`.
     int getSelectList(const std::string& feld, std::string& dokument) const override;
 
 private:

@@ -75,27 +75,32 @@ TEST_F(SelectListServiceTest, ListsOneFieldOrSaysWhyNot) {
     EXPECT_EQ(dokument, "");
 }
 
-TEST_F(SelectListServiceTest, AppendsBehindWhatTheCallerPassedAndAnswersByWhatItAppended) {
+// A host may gather the lists of several calls in one text: what it passes in counts as a list.
+TEST_F(SelectListServiceTest, AppendsBehindWhatTheCallerPassedAndCountsItAsAList) {
+    constexpr const char* kKeineListe =
+        "2 Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.";
     const struct {
         const char* label;
         const char* kennung;
+        std::string vorher;
         int code;
+        bool haengtAn;
+        bool meldetKeineListe;
     } cases[] = {
-        {"all fields", "", kOk},
-        {"an open enumeration", "Z", kOk},
-        {"a closed enumeration", "G", kKeineAuswahllisten},
+        {"all fields, with text", "", "vorher", kOk, true, false},
+        {"an open enumeration, with text", "Z", "vorher", kOk, true, false},
+        {"a closed enumeration, with text", "G", "vorher", kOk, false, false},
+        {"a closed enumeration, empty", "G", "", kKeineAuswahllisten, false, true},
+        {"an unknown field, with text", "X", "vorher", kKeineAuswahllisten, false, false},
     };
-    for (const auto& [label, kennung, code] : cases) {
-        EXPECT_EQ(list(kennung, "vorher"), code) << label;
-        if (code == kOk) {
-            EXPECT_THAT(dokument, testing::StartsWith("vorher<?xml ")) << label;
+    for (const auto& [label, kennung, vorher, code, haengtAn, meldetKeineListe] : cases) {
+        EXPECT_EQ(list(kennung, vorher), code) << label;
+        if (haengtAn) {
+            EXPECT_THAT(dokument, testing::StartsWith(vorher + "<?xml ")) << label;
         } else {
-            EXPECT_EQ(dokument, "vorher") << label;
-            EXPECT_THAT(host.log,
-                        testing::Contains(
-                            "2 Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."))
-                << label;
+            EXPECT_EQ(dokument, vorher) << label;
         }
+        EXPECT_EQ(testing::Value(host.log, testing::Contains(kKeineListe)), meldetKeineListe) << label;
     }
 }
 
