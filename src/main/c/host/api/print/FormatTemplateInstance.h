@@ -16,7 +16,8 @@ private:
     std::string name_;
 };
 
-/// A template element while it is being printed.
+/// A template element while it is being printed. Its name is the library's choice; of the plug-in's print
+/// classes, only the attendants read one, that of a printout's group (see `IteratorAttendant`).
 class FormatTemplateInstanceAbstract {
 public:
     explicit FormatTemplateInstanceAbstract(std::string name) : template_(std::move(name)) {}

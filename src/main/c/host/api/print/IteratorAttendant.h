@@ -8,8 +8,12 @@
 namespace alvo::print2 {
 
 /// Is told when the walk over a template's running content enters and leaves an element, and may set the
-/// variables that the element prints. Each call finds the element's own scope as the local one. All arguments
-/// are borrowed for the call.
+/// variables that the element prints. Each call finds the element's own scope as the local one, so that what
+/// it sets for one field does not reach the next. All arguments are borrowed for the call.
+///
+/// Of its elements, the plug-in's attendants read only the name of a printout's group, which they publish as
+/// "vordruck.name" beside the printout number as "vordrucknr": give it the form's `name`. They read their
+/// parameters in `beginIteration`, so `setParameters` comes before it.
 class ALVO_API IteratorAttendant : public XMLConfigComponent {
 public:
     using Group = FormatTemplateInstanceGroupAbstract;
@@ -25,6 +29,7 @@ public:
     virtual void endStaticField(FormatState*, Field*) {}
     virtual void beginIndexedStaticField(FormatState*, Field*) {}
     virtual void endIndexedStaticField(FormatState*, Field*) {}
+    /// The reference host, which prints each form once, counts `printoutNumber` from 1.
     virtual void beginPrintout(FormatState*, Group*, unsigned /*printoutNumber*/) {}
     virtual void endPrintout(FormatState*, Group*, unsigned /*printoutNumber*/) {}
     virtual void beginSubArea(FormatState*, Group*, int /*subArea*/) {}
