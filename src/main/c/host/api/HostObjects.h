@@ -14,7 +14,8 @@ public:
     virtual ~IHostKontext() = default;
 };
 
-/// The host's settings. Each query answers 0 when it has found the key and set `wert`.
+/// The host's settings. Each query answers 0 when it has found the key and set `wert`. docs/hosting.md says
+/// which object is asked for which keys, and when.
 class ALVO_API IEinstellungen {
 public:
     static constexpr int kFactoryId = 1;
@@ -43,12 +44,15 @@ public:
     virtual std::string getPfad() const = 0;
     virtual bool istAbsolut() const = 0;
 
-    /// The path, a separator and `name`; the object stays as it is.
+    /// The path, a separator and `name`, or `name` alone for an empty path: the plug-in passes one when
+    /// `basis.data_dir` is empty, and a separator in front would put the file in the root. The object stays
+    /// as it is.
     virtual std::string anhaengen(const std::string& name) const = 0;
 
     /// Splits the path of a file into its directory, with or without a separator at the end, its name without
-    /// the extension, and the extension with its dot, or empty. False for a path that names no file. The
-    /// plug-in only hands `verzeichnis` back to `setPfad` before `setDateiname`.
+    /// the extension, and the extension with its dot, or empty. False for a path that names no file, such as
+    /// one that ends in a separator: the call then answers 610001032. The plug-in only hands `verzeichnis`
+    /// back to `setPfad` before `setDateiname`.
     virtual bool zerlege(std::string& verzeichnis, std::string& basis, std::string& endung) const = 0;
 
     /// Turns the path of a directory into that of the file `basis` + `endung` in it, with a separator between
@@ -81,6 +85,8 @@ public:
     /// No option is defined; pass 0.
     virtual bool loeschen(int optionen) = 0;
 
+    /// False should leave `inhalt` as it was: it holds the text of `druck.vorlage_xml`, and the plug-in goes
+    /// on with what is left there, with its own template when that is empty.
     virtual bool lese(std::string& inhalt) const = 0;
 };
 

@@ -48,11 +48,13 @@ class ALVO_API IDefdaten {
 public:
     virtual ~IDefdaten() = default;
 
-    /// From the 13 digits to the Land's own form; 0 when converted.
+    /// From the 13 digits to the Land's own form; 0 when converted. Any other answer logs an error and leaves
+    /// the tax number off the printout.
     virtual int konvertiereSteuernummer(const std::string& steuernummer, std::string& landesform) const = 0;
 
     /// 0 when the office was found and `daten` filled. `finanzamt` is the recipient's four digits, as text.
-    /// No option is defined; pass 0.
+    /// Any other answer logs an error for each printed return, which then shows the number; so for an office
+    /// without a name, answer 0 with the number as `Name1`. No option is defined; pass 0.
     virtual int getFinanzamtsdaten(const std::string& finanzamt, IFinanzamtsdaten& daten,
                                    int optionen) const = 0;
 

@@ -28,7 +28,8 @@ class ALVO_API IDruckService {
 public:
     virtual ~IDruckService() = default;
 
-    /// 0 when the file that `daten` names was written. No option is defined; pass 0.
+    /// 0 when the file that `daten` names was written. `druckeVorgang` turns a `std::exception` into
+    /// 610001001 and lets any other exception through. No option is defined; pass 0.
     virtual int drucke(IVorgang& vorgang, const IPrintDaten& daten, const std::string& seitenbeschreibung,
                        bool mehrereBloecke, int optionen) = 0;
 

@@ -66,6 +66,7 @@ public:
     virtual std::string getOberflaechenwert(const std::string& feldname, const std::string& wert) const = 0;
 
     virtual std::string getSonderdruck(const IPrintIdentifier& feld) const = 0;
+    /// The date format of a date field, such as "yyyyMMdd"; for any other field it throws a `std::bad_cast`.
     virtual std::string getFormat(const IPrintIdentifier& feld) const = 0;
 
     /// -1 for a field that is no number.

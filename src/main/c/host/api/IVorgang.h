@@ -49,8 +49,8 @@ public:
     virtual bool mitErfolgsdaten() const = 0;
     virtual bool mitErfolgsdatenZusatz() const = 0;
 
-    /// The software maker's number from the transfer header, which the plug-in does not read itself. Any
-    /// other answer than that of each return's Kz09 makes the return fail.
+    /// The software maker's number from the transfer header, which the plug-in does not read itself. It is
+    /// compared with each return's Kz09 exactly, without trimming; any other answer makes the return fail.
     virtual std::string getHerstellerId() const = 0;
 
     /// Relative to the data directory unless absolute. With several blocks, "%t" stands for the ticket.
