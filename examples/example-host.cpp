@@ -1,14 +1,17 @@
 // A minimal host of the VAT return plug-in, to read before writing one.
 //
-//   usage: example-host PLUGIN.so FILE [--print DIR]
+//   usage: example-host PLUGIN.so FILE [--print DIR] [--maker-id ID]
 //
 // It checks the transfer document FILE (ISO-8859-15) and writes the result document to standard output as
-// the plug-in made it, then a last line "code N". With --print it writes each block's fields into a text
-// file in DIR instead of rendering the printout. Exit status: 0 for an accepted return (hints allowed), 1
-// for any other code or a call that failed, 2 when it cannot start. It sees only the host's API, and links
-// libalvo_host_api.so, which holds the factory table that host and plug-in share.
+// the plug-in made it, then a last line "code N". The software maker's number that each return's Kz09 must
+// match is ID, or else the one that FILE's transfer header names. With --print it writes each block's fields
+// into a text file in DIR instead of rendering the printout. Exit status: 0 for an accepted return (hints
+// allowed), 1 for any other code or a call that failed, 2 when it cannot start. It sees only the host's API,
+// and links libalvo_host_api.so, which holds the factory table that host and plug-in share, and the XML
+// library, which the plug-in needs as well.
 //
-// The steps of docs/hosting.md are in this file; the tax master data are in example-stammdaten.cpp.
+// The steps of docs/hosting.md are in this file; the tax master data are in example-stammdaten.cpp, and the
+// XML that the host reads itself in example-xml.cpp.
 
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +29,7 @@
 #include <unistd.h>
 
 #include "example-stammdaten.h"
+#include "example-xml.h"
 #include "host/api/Factories.h"
 #include "host/api/IDruckService.h"
 #include "host/api/IPrintDaten.h"
@@ -168,7 +172,8 @@ void installiereFactories() {
 /// The transfer document and what this host wants of the call.
 class Vorgang : public IVorgang, public IVorgangsParameter {
 public:
-    Vorgang(std::string xmlDaten, bool drucken) : xmlDaten_(std::move(xmlDaten)), drucken_(drucken) {}
+    Vorgang(std::string xmlDaten, std::string herstellerId, bool drucken)
+        : xmlDaten_(std::move(xmlDaten)), herstellerId_(std::move(herstellerId)), drucken_(drucken) {}
 
     const std::string& getXmlDaten() const override { return xmlDaten_; }
     void setDatenTeil(std::string_view datenTeil) override { datenTeil_ = datenTeil; }
@@ -197,16 +202,8 @@ public:
     // In the data directory. With several blocks the plug-in puts "_" and the ticket before the extension.
     std::string getPdfDateiname() const override { return drucken_ ? "ustva.txt" : ""; }
 
-    // Every block's Kz09 must name it, or the block fails. A real host knows its own maker's number, since
-    // it wrote the transfer header; this one looks for the text in the document.
-    std::string getHerstellerId() const override {
-        const std::string anfang = "<HerstellerID>";
-        const std::size_t beginn = xmlDaten_.find(anfang);
-        const std::size_t ende = xmlDaten_.find("</HerstellerID>", beginn);
-        return ende != std::string::npos
-                   ? xmlDaten_.substr(beginn + anfang.size(), ende - beginn - anfang.size())
-                   : "";
-    }
+    // Every block's Kz09 must name it, or the block fails.
+    std::string getHerstellerId() const override { return herstellerId_; }
 
     // The recipient of the whole call, where a transmitting host would send it.
     void setEmpfaenger(const std::string& empfaenger) override { empfaenger_ = empfaenger; }
@@ -214,6 +211,7 @@ public:
 
 private:
     std::string xmlDaten_;
+    std::string herstellerId_;
     bool drucken_;
     std::string_view datenTeil_;
     std::unique_ptr<INutzdaten> nutzdaten_;  // the plug-in's object, to be gone before it is unloaded
@@ -278,7 +276,8 @@ int fehlschlag(const std::string& grund) {
 }
 
 /// Everything that came from the library is gone when this returns.
-int verarbeite(void* bibliothek, std::string xmlDaten, const std::optional<std::string>& druckVerzeichnis) {
+int verarbeite(void* bibliothek, std::string xmlDaten, std::string herstellerId,
+               const std::optional<std::string>& druckVerzeichnis) {
     Registrierung registrierung;
     const auto initialize = kExportInitialize.from(dlsym(bibliothek, kExportInitialize.name));
     if (initialize == nullptr || !initialize(registrierung)) {
@@ -299,7 +298,7 @@ int verarbeite(void* bibliothek, std::string xmlDaten, const std::optional<std::
 
     const Stammdaten defdaten;
     const IFehlertexte fehlertexte;  // this host has no message texts of its own
-    Vorgang vorgang(std::move(xmlDaten), druckVerzeichnis.has_value());
+    Vorgang vorgang(std::move(xmlDaten), std::move(herstellerId), druckVerzeichnis.has_value());
     std::string ergebnisXml;
     int code = service->readNutzdaten(vorgang, nullptr);
     if (code == kOk) {
@@ -317,23 +316,51 @@ int verarbeite(void* bibliothek, std::string xmlDaten, const std::optional<std::
     return code == kOk || code == kNurHinweise ? kAngenommen : kAbgelehnt;
 }
 
+/// The command line: PLUGIN.so FILE, then each option at most once.
+struct Aufruf {
+    std::string plugin;
+    std::string datei;
+    std::optional<std::string> druckVerzeichnis;
+    std::optional<std::string> herstellerId;
+};
+
+std::optional<Aufruf> leseAufruf(int argc, char** argv) {
+    if (argc < 3 || argc % 2 == 0) {
+        return std::nullopt;
+    }
+    Aufruf aufruf{argv[1], argv[2], {}, {}};
+    for (int i = 3; i < argc; i += 2) {
+        const std::string_view option = argv[i];
+        std::optional<std::string>& wert =
+            option == "--print" ? aufruf.druckVerzeichnis : aufruf.herstellerId;
+        if ((option != "--print" && option != "--maker-id") || wert) {
+            return std::nullopt;
+        }
+        wert = argv[i + 1];
+    }
+    return aufruf;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool drucken = argc == 5 && std::string_view(argv[3]) == "--print";
-    if (argc != 3 && !drucken) {
-        return fehlschlag("usage: example-host PLUGIN.so FILE [--print DIR]");
+    const std::optional<Aufruf> aufruf = leseAufruf(argc, argv);
+    if (!aufruf) {
+        return fehlschlag("usage: example-host PLUGIN.so FILE [--print DIR] [--maker-id ID]");
     }
-    std::optional<std::string> xmlDaten = leseDatei(argv[2]);
+    std::optional<std::string> xmlDaten = leseDatei(aufruf->datei);
     if (!xmlDaten) {
-        return fehlschlag(std::string("cannot read ") + argv[2]);
+        return fehlschlag("cannot read " + aufruf->datei);
     }
+    // A real host knows its maker's number, since it wrote the transfer header.
+    std::string herstellerId = aufruf->herstellerId ? *aufruf->herstellerId : leseHerstellerId(*xmlDaten);
+
     // Before loading: the plug-in asks for its logger once, on its first line, and may write one as it
     // starts.
     installiereFactories();
 
     // The loader would look for a name without a slash in the system's folders.
-    const std::string plugin = argv[1];
+    const std::string& plugin = aufruf->plugin;
     void* bibliothek = dlopen((plugin.find('/') == std::string::npos ? "./" + plugin : plugin).c_str(),
                               RTLD_NOW | RTLD_LOCAL);
     if (bibliothek == nullptr) {
@@ -341,11 +368,8 @@ int main(int argc, char** argv) {
     }
     int status = kAbgelehnt;
     try {
-        std::optional<std::string> druckVerzeichnis;
-        if (drucken) {
-            druckVerzeichnis = argv[4];
-        }
-        status = verarbeite(bibliothek, std::move(*xmlDaten), druckVerzeichnis);
+        status =
+            verarbeite(bibliothek, std::move(*xmlDaten), std::move(herstellerId), aufruf->druckVerzeichnis);
     } catch (const std::exception& fehler) {
         // Caught here, so that the exception is gone too before dlclose: its code is the library's.
         std::cerr << "example-host: the plug-in failed: " << fehler.what() << '\n';

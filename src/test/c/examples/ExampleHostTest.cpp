@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include "comp/base/Latin9.h"
+
 #include "support/Sandbox.h"
 
 namespace support {
@@ -33,6 +35,12 @@ std::string lastLine(const std::string& text) {
     return text.substr(start == std::string::npos ? 0 : start + 1);
 }
 
+/// The code in a last line "code N", or "code N: meaning" as alvo-host writes it; -1 when there is none.
+int codeIn(const std::string& text) {
+    const std::string line = lastLine(text);
+    return line.starts_with("code ") ? std::stoi(line.substr(5)) : -1;
+}
+
 /// Runs the built example host with the built plug-in in an empty folder.
 class ExampleHost : public testing::Test {
 protected:
@@ -41,6 +49,14 @@ protected:
     ProgramResult host(Texts arguments) const {
         arguments.insert(arguments.begin(), {ALVO_EXAMPLE_HOST, ALVO_PLUGIN_LIBRARY});
         return sandbox.run(arguments);
+    }
+
+    /// The example's advance return with the maker's number in its transfer header written another way.
+    std::string mitHerstellerId(const std::string& element) const {
+        std::string dokument = readFile(kVoranmeldung);
+        const std::string schlicht = "<HerstellerID>74931</HerstellerID>";
+        dokument.replace(dokument.find(schlicht), schlicht.size(), element);
+        return sandbox.write("hersteller.xml", dokument);
     }
 
     /// The example's advance return with another tax number, filed with that number's tax office.
@@ -84,7 +100,7 @@ TEST_F(ExampleHost, PrintsTheFieldsOfTheValidReturn) {
              std::string(kFeld) + "Kz83[1][1][1][1] (Kz 83) = 2390.63\n",
              std::string(kFeld) + "Kz09[1][1][1][1] (Kz 9) = 74931\n",
              std::string(kFeld) + "Steuernummer[1][1][1][1] = 9181081508155\n",
-             std::string("/Anmeldungssteuern/Steuerfall/Unternehmer/Name[1][1][1][1] = Wei\xdf\n"),
+             std::string("/Anmeldungssteuern/Steuerfall/Unternehmer/Name[1][1][1][1] = Weiß\n"_l9),
              std::string("/Anmeldungssteuern/Erstellungsdatum[1][1] = 20150209\n"),
          }) {
         EXPECT_THAT(text, HasSubstr(zeile));
@@ -138,6 +154,9 @@ TEST_F(ExampleHost, RefusesToStartWithOneLine) {
         {"no arguments", {}},
         {"no file", {ALVO_PLUGIN_LIBRARY}},
         {"--print without its folder", {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--print"}},
+        {"--maker-id without its number",
+         {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--print", "druck", "--maker-id"}},
+        {"--print twice", {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--print", "druck", "--print", "druck"}},
         {"another option", {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--pdf", "druck"}},
         {"an argument too many", {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--print", "druck", "mehr"}},
         {"a file that cannot be read", {ALVO_PLUGIN_LIBRARY, "fehlt.xml"}},
@@ -152,6 +171,43 @@ TEST_F(ExampleHost, RefusesToStartWithOneLine) {
         EXPECT_EQ(result.out, "") << label;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << label << ": " << result.err;
     }
+}
+
+TEST_F(ExampleHost, ReadsTheMakersNumberOfTheTransferHeaderAsAlvoHostDoes) {
+    const struct {
+        const char* label;
+        const char* element;
+        int code;
+    } cases[] = {
+        {"plain", "<HerstellerID>74931</HerstellerID>", 0},
+        {"in CDATA", "<HerstellerID><![CDATA[74931]]></HerstellerID>", 0},
+        {"with a character reference", "<HerstellerID>&#55;4931</HerstellerID>", 0},
+        {"with a namespace prefix",
+         R"(<th:HerstellerID xmlns:th="http://www.noktra.example/2002/XMLSchema">74931</th:HerstellerID>)",
+         0},
+        {"with a blank inside the tag", "<HerstellerID >74931</HerstellerID >", 0},
+        {"behind a comment that holds one of its own",
+         "<!-- <HerstellerID>11111</HerstellerID> --><HerstellerID>74931</HerstellerID>", 0},
+        {"around a comment", "<HerstellerID>749<!-- 0 -->31</HerstellerID>", 0},
+        {"with a blank before the number", "<HerstellerID> 74931</HerstellerID>", 610001002},
+        {"another number", "<HerstellerID>74932</HerstellerID>", 610001002},
+        {"in a document that is not well-formed", "<HerstellerID>74931</HerstellerId>", 610301006},
+    };
+    for (const auto& [label, element, code] : cases) {
+        const std::string dokument = mitHerstellerId(element);
+        EXPECT_EQ(codeIn(host({dokument}).out), code) << label;
+        EXPECT_EQ(codeIn(sandbox.run({ALVO_HOST_PROGRAM, "check", dokument}).err), code) << label;
+    }
+}
+
+TEST_F(ExampleHost, TakesTheMakersNumberFromItsOptionRatherThanTheHeader) {
+    const std::string fremd = mitHerstellerId("<HerstellerID>11111</HerstellerID>");
+
+    EXPECT_EQ(codeIn(host({fremd}).out), 610001002);
+    EXPECT_EQ(codeIn(host({fremd, "--maker-id", "74931"}).out), 0);
+    const ProgramResult falsch = host({kVoranmeldung, "--maker-id", "74932"});
+    EXPECT_EQ(codeIn(falsch.out), 610001002);
+    EXPECT_THAT(falsch.out, HasSubstr("<FachlicheFehlerId>89</FachlicheFehlerId>"));
 }
 
 TEST_F(ExampleHost, VerifiesTheTaxNumbersOfAllLaender) {

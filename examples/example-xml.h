@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// What the example host reads of XML itself. It reads as the plug-in reads a text from outside: with
+// namespaces, by local names, as ISO-8859-15, opening no file and no connection, and refusing every entity
+// declaration.
+namespace example {
+
+/// The text of `/Noktra/TransferHeader/HerstellerID` in a transfer document, with CDATA and character
+/// references resolved and comments left out. Empty when the document has none or cannot be read: judging it
+/// is the plug-in's job.
+std::string leseHerstellerId(const std::string& transferXml);
+
+}  // namespace example
