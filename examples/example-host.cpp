@@ -4,11 +4,11 @@
 //
 // It checks the transfer document FILE (ISO-8859-15) and writes the result document to standard output as
 // the plug-in made it, then a last line "code N". The software maker's number that each return's Kz09 must
-// match is ID, or else the one that FILE's transfer header names. With --print it writes each block's fields
-// into a text file in DIR instead of rendering the printout. Exit status: 0 for an accepted return (hints
-// allowed), 1 for any other code or a call that failed, 2 when it cannot start. It sees only the host's API,
-// and links libalvo_host_api.so, which holds the factory table that host and plug-in share, and the XML
-// library, which the plug-in needs as well.
+// match is ID, or else the one that FILE's transfer header names. With --print it writes into a text file in
+// DIR, for each block, its fields and what the plug-in's print preparation exports, instead of rendering the
+// printout. Exit status: 0 for an accepted return (hints allowed), 1 for any other code or a call that
+// failed, 2 when it cannot start. It sees only the host's API, and links libalvo_host_api.so, which holds the
+// factory table that host and plug-in share, and the XML library, which the plug-in needs as well.
 //
 // The steps of docs/hosting.md are in this file; the tax master data are in example-stammdaten.cpp, and the
 // XML that the host reads itself in example-xml.cpp.
@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,13 @@
 #include "host/api/PluginExports.h"
 #include "host/api/ResultCodes.h"
 #include "host/api/print/BaseObject.h"
+#include "host/api/print/FormatFixationExternalClass.h"
+#include "host/api/print/VariableNames.h"
 
 namespace {
 
 using namespace alvo::plugin2::iface;
+using namespace alvo::print2;
 using namespace example;
 namespace fs = std::filesystem;
 
@@ -219,23 +223,34 @@ private:
     std::string empfaengerId_;
 };
 
-/// Writes the fields of each block as lines of text. A real host renders the template instead, and creates
-/// the print classes that it names through the allocators that the plug-in registers.
+void schreibeFelder(std::ostream& datei, const IPrintDaten& daten) {
+    const std::unique_ptr<IPrintDatenIterator> feld(daten.createIterator());
+    for (; feld->hasNext(); feld->next()) {
+        const IPrintIdentifier& kennung = *feld->getIdentifier();
+        datei << kennung.getName();
+        for (const std::int32_t index : kennung.getIndices()) {
+            datei << '[' << index << ']';
+        }
+        if (const std::string kennzahl = daten.getKennzahl(kennung); !kennzahl.empty()) {
+            datei << " (Kz " << kennzahl << ')';
+        }
+        datei << " = " << feld->getWert() << '\n';
+    }
+}
+
+/// Writes each block's fields as lines of text, and then the variables that the plug-in's print preparation
+/// exports for the page. A real host renders the template instead, and its print library creates every class
+/// that the template names through the allocators that the plug-in registers.
 class Druckservice : public IDruckService, private IDruckklassenRegistrierung {
 public:
-    int drucke(IVorgang&, const IPrintDaten& daten, const std::string&, bool, int) override {
+    int drucke(IVorgang& vorgang, const IPrintDaten& daten, const std::string& vorlage, bool, int) override {
+        // Before the file is opened: what this throws, the plug-in answers with 610001001.
+        const SimplyTypedMap exporte =
+            bereiteVor(daten, vorlage, vorgang.getVorgangsParameter().istVorschau());
         std::ofstream datei(daten.getDateiname(), std::ios::binary);
-        const std::unique_ptr<IPrintDatenIterator> feld(daten.createIterator());
-        for (; feld->hasNext(); feld->next()) {
-            const IPrintIdentifier& kennung = *feld->getIdentifier();
-            datei << kennung.getName();
-            for (const std::int32_t index : kennung.getIndices()) {
-                datei << '[' << index << ']';
-            }
-            if (const std::string kennzahl = daten.getKennzahl(kennung); !kennzahl.empty()) {
-                datei << " (Kz " << kennzahl << ')';
-            }
-            datei << " = " << feld->getWert() << '\n';
+        schreibeFelder(datei, daten);
+        for (const auto& [name, wert] : exporte.getEntries()) {
+            datei << name << " = " << wert << '\n';
         }
         datei.close();
         return datei ? kOk : kPdfNichtSchreibbar;
@@ -247,11 +262,49 @@ public:
     void loescheDruckklassen() { druckklassen_.clear(); }
 
 private:
-    void registriere(const std::string& name, alvo::print2::ObjectAllocator* allocator) override {
+    void registriere(const std::string& name, ObjectAllocator* allocator) override {
         druckklassen_[name].reset(allocator);
     }
 
-    std::map<std::string, std::unique_ptr<alvo::print2::ObjectAllocator>> druckklassen_;
+    /// Runs the print preparation as a print library does before the first page, and answers its exports.
+    SimplyTypedMap bereiteVor(const IPrintDaten& daten, const std::string& vorlage, bool vorschau) const {
+        const Vorlagenkopf kopf = leseVorlagenkopf(vorlage);
+        const auto globale = makeObject<FormatStateVariables>();
+        for (const auto& [name, wert] : kopf.variablen.getEntries()) {
+            globale->setStringVariable(name, wert);
+        }
+        globale->setIntVariable(ALVOPRINT2_CONTEXT_PRINT_MODE, vorschau ? kPrintModePreview : kPrintModeLive);
+        globale->setStringVariable("alvo.betriebsmodus",
+                                   "2");  // a client, not the tax administration's server
+        globale->setStringVariable("export.meta.veranlagungszeitraum", kopf.veranlagungszeitraum);
+        FormatState zustand(globale);
+        zustand.setService(DataSetServiceALVODataImpl::kServiceName,
+                           makeObject<DataSetServiceALVODataImpl>(&daten));
+
+        // Released before this returns, long before the plug-in is unloaded.
+        const BaseIntrusivePtr<FormatFixationExternalClass> vorbereitung = erzeugeVorbereitung();
+        SimplyTypedMap parameter = kopf.vorbereitung;
+        SimplyTypedMap exporte;
+        vorbereitung->init(&zustand);
+        vorbereitung->evaluate(&zustand, {}, &parameter, &exporte);
+        return exporte;
+    }
+
+    BaseIntrusivePtr<FormatFixationExternalClass> erzeugeVorbereitung() const {
+        const auto allocator = druckklassen_.find("AllocatorUStVAVorbereitung");
+        if (allocator == druckklassen_.end()) {
+            throw std::runtime_error("the plug-in registers no print preparation");
+        }
+        const BaseIntrusivePtr<BaseObject> objekt(allocator->second->createInstance());
+        allocator->second->initInstance(objekt.get());
+        auto vorbereitung = boost::dynamic_pointer_cast<FormatFixationExternalClass>(objekt);
+        if (vorbereitung == nullptr) {
+            throw std::runtime_error("the print preparation is no fixation");
+        }
+        return vorbereitung;
+    }
+
+    std::map<std::string, std::unique_ptr<ObjectAllocator>> druckklassen_;
 };
 
 // ---- Loading and calling ----

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct XmlPlattform {
 std::string latin9(const XMLCh* text, XMLSize_t laenge) {
     const x::TranscodeToStr bytes(text, laenge, "ISO-8859-15");
     return {reinterpret_cast<const char*>(bytes.str()), bytes.length()};
+}
+
+std::string attribut(const x::Attributes& attribute, const char16_t* name) {
+    const XMLCh* wert = attribute.getValue(name);
+    return wert != nullptr ? latin9(wert, x::XMLString::stringLen(wert)) : "";
 }
 
 /// Follows the open elements by their local names, whatever their prefixes.
@@ -106,11 +112,45 @@ private:
     bool gelesen_ = false;
 };
 
+class VorlagenLeser : public Leser {
+public:
+    Vorlagenkopf kopf;
+
+private:
+    void beginn(const x::Attributes& attribute) override {
+        const std::size_t tiefe = pfad_.size();
+        const bool inFixierung = tiefe >= 2 && pfad_[1] == "fixierungsklasse";
+        if (tiefe == 1) {
+            kopf.veranlagungszeitraum = attribut(attribute, u"qi-veranlagungszeitraum");
+        } else if (tiefe == 2 && inFixierung) {
+            inVorbereitung_ = attribut(attribute, u"klassenname") == "UStVAVorbereitung";
+        } else if (tiefe == 2 && pfad_[1] == "variable") {
+            setze(kopf.variablen, attribute);
+        } else if (tiefe == 3 && inFixierung && inVorbereitung_ && pfad_[2] == "variable") {
+            setze(kopf.vorbereitung, attribute);
+        }
+    }
+
+    static void setze(alvo::print2::SimplyTypedMap& variablen, const x::Attributes& attribute) {
+        variablen.setStringVariable(attribut(attribute, u"name"), attribut(attribute, u"wert"));
+    }
+
+    bool inVorbereitung_ = false;
+};
+
 }  // namespace
 
 std::string leseHerstellerId(const std::string& transferXml) {
     HerstellerIdLeser leser;
     return leser.lese(transferXml) ? leser.wert : "";
+}
+
+Vorlagenkopf leseVorlagenkopf(const std::string& vorlage) {
+    VorlagenLeser leser;
+    if (!leser.lese(vorlage)) {
+        throw std::runtime_error("the template cannot be read");
+    }
+    return leser.kopf;
 }
 
 }  // namespace example

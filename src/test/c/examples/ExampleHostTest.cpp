@@ -15,6 +15,7 @@ namespace support {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Texts = std::vector<std::string>;
@@ -39,6 +40,21 @@ std::string lastLine(const std::string& text) {
 int codeIn(const std::string& text) {
     const std::string line = lastLine(text);
     return line.starts_with("code ") ? std::stoi(line.substr(5)) : -1;
+}
+
+/// A printout's lines: first one per field, each starting with the field's path, then the exports.
+struct Druckzeilen {
+    Texts felder;
+    Texts exporte;
+};
+
+Druckzeilen druckzeilen(const std::string& text) {
+    Druckzeilen zeilen;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        (line.starts_with('/') && zeilen.exporte.empty() ? zeilen.felder : zeilen.exporte).push_back(line);
+    }
+    return zeilen;
 }
 
 /// Runs the built example host with the built plug-in in an empty folder.
@@ -105,7 +121,70 @@ TEST_F(ExampleHost, PrintsTheFieldsOfTheValidReturn) {
          }) {
         EXPECT_THAT(text, HasSubstr(zeile));
     }
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 37) << text;
+    EXPECT_EQ(druckzeilen(text).felder.size(), 37) << text;
+}
+
+TEST_F(ExampleHost, WritesWhatThePrintPreparationExportsForThePage) {
+    const ProgramResult result = host({kVoranmeldung, "--print", "druck"});
+
+    EXPECT_EQ(lastLine(result.out), "code 0\n");
+    EXPECT_EQ(result.err, "");
+    // From the return's fields and the plug-in's template, which names the fields of the taxpayer (the
+    // return has none) and the Kz10 and Kz22 of the advance return.
+    const Texts erwartet = {
+        // The year, this host's name part "_" and the tax number
+        "alvoprint.output.filename = 2015_9181081508155.pdf",
+        "datensatz.testmerker = ",
+        "export.absender.1.email = E-Mail: kanzlei@huber.example",
+        "export.absender.1.name = Steuerkanzlei Huber",
+        "export.absender.1.plzort = 80802 München"_l9,
+        "export.absender.1.strasseMitHausNr = Leopoldstraße 12"_l9,
+        "export.absender.1.telefonnr = Telefon: 089 1234567",
+        "export.absender.1.ueberschrift = Übermittelt von:"_l9,
+        // The entrepreneur comes before the adviser, with Bezeichnung, Vorname and Name.
+        "export.absender.2.name = Bäckerei Erika Weiß"_l9,
+        "export.absender.2.plzort = 80331 München"_l9,
+        "export.absender.2.strasseMitHausNr = Marktplatz 7",
+        "export.absender.2.ueberschrift = Im Auftrag von:",
+        "export.absender.3.name = Steuerberater Josef Huber",
+        "export.absender.3.plzort = 80802 München"_l9,
+        "export.absender.3.strasseMitHausNr = Leopoldstraße 12"_l9,
+        "export.absender.3.telefonnr = Telefon: 089 1234567",
+        "export.absender.3.ueberschrift = Bei Rückfragen wenden Sie sich bitte an:"_l9,
+        "export.anmeldungszeitraum = Januar 2015",
+        // The real printout, whose notice is one blank
+        "export.druckmodus = LIVE",
+        "export.druckmodus.hinweis =  ",
+        "export.feld./Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz22 = 1",
+        "export.ist_erste_seite_druck = 0",
+        "export.meta.copyright = ",
+        // This host's master data name each office by its number.
+        "export.meta.finanzamtname = 9181",
+        "export.meta.programmversion = gedruckt mit NOKTRA:25.3.2.0",
+        "export.meta.unterfallart = 58",
+        "export.steuerfall.anmeldetyp = 58",
+        "export.steuerfall.istTestfall = nein",
+        "export.steuernummer = Steuernummer 181/815/08155",
+    };
+    EXPECT_THAT(druckzeilen(sandbox.read("druck/ustva.txt")).exporte, ElementsAreArray(erwartet));
+}
+
+TEST_F(ExampleHost, GivesTheBlocksOfOneYearAndTaxNumberOneNameForThePrintout) {
+    ASSERT_EQ(host({kMehrereBloecke, "--print", "druck"}).status, 0);
+
+    const struct {
+        const char* ticket;
+        const char* anmeldungszeitraum;
+    } bloecke[] = {{"2015-01", "Januar 2015"}, {"2015-02", "Februar 2015"}, {"2015-03", "März 2015"_l9}};
+    for (const auto& [ticket, anmeldungszeitraum] : bloecke) {
+        const Texts exporte =
+            druckzeilen(sandbox.read(std::string("druck/ustva_") + ticket + ".txt")).exporte;
+        EXPECT_THAT(exporte, testing::Contains("alvoprint.output.filename = 2015_9181081508155.pdf"))
+            << ticket;
+        EXPECT_THAT(exporte,
+                    testing::Contains(std::string("export.anmeldungszeitraum = ") + anmeldungszeitraum))
+            << ticket;
+    }
 }
 
 TEST_F(ExampleHost, PrintsEachBlockIntoAFileNamedWithItsTicket) {
