@@ -7,12 +7,15 @@
 
 #include <gmock/gmock.h>
 
+#include "comp/base/Latin9.h"
+
 #include "support/Sandbox.h"
 
 namespace support {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Texts = std::vector<std::string>;
@@ -33,6 +36,27 @@ std::string lastLine(const std::string& text) {
     return text.substr(start == std::string::npos ? 0 : start + 1);
 }
 
+/// The code in a last line "code N", or "code N: meaning" as alvo-host writes it; -1 when there is none.
+int codeIn(const std::string& text) {
+    const std::string line = lastLine(text);
+    return line.starts_with("code ") ? std::stoi(line.substr(5)) : -1;
+}
+
+/// A printout's lines: first one per field, each starting with the field's path, then the exports.
+struct Druckzeilen {
+    Texts felder;
+    Texts exporte;
+};
+
+Druckzeilen druckzeilen(const std::string& text) {
+    Druckzeilen zeilen;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        (line.starts_with('/') && zeilen.exporte.empty() ? zeilen.felder : zeilen.exporte).push_back(line);
+    }
+    return zeilen;
+}
+
 /// Runs the built example host with the built plug-in in an empty folder.
 class ExampleHost : public testing::Test {
 protected:
@@ -41,6 +65,14 @@ protected:
     ProgramResult host(Texts arguments) const {
         arguments.insert(arguments.begin(), {ALVO_EXAMPLE_HOST, ALVO_PLUGIN_LIBRARY});
         return sandbox.run(arguments);
+    }
+
+    /// The example's advance return with the maker's number in its transfer header written another way.
+    std::string mitHerstellerId(const std::string& element) const {
+        std::string dokument = readFile(kVoranmeldung);
+        const std::string schlicht = "<HerstellerID>74931</HerstellerID>";
+        dokument.replace(dokument.find(schlicht), schlicht.size(), element);
+        return sandbox.write("hersteller.xml", dokument);
     }
 
     /// The example's advance return with another tax number, filed with that number's tax office.
@@ -84,12 +116,75 @@ TEST_F(ExampleHost, PrintsTheFieldsOfTheValidReturn) {
              std::string(kFeld) + "Kz83[1][1][1][1] (Kz 83) = 2390.63\n",
              std::string(kFeld) + "Kz09[1][1][1][1] (Kz 9) = 74931\n",
              std::string(kFeld) + "Steuernummer[1][1][1][1] = 9181081508155\n",
-             std::string("/Anmeldungssteuern/Steuerfall/Unternehmer/Name[1][1][1][1] = Wei\xdf\n"),
+             std::string("/Anmeldungssteuern/Steuerfall/Unternehmer/Name[1][1][1][1] = Weiß\n"_l9),
              std::string("/Anmeldungssteuern/Erstellungsdatum[1][1] = 20150209\n"),
          }) {
         EXPECT_THAT(text, HasSubstr(zeile));
     }
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 37) << text;
+    EXPECT_EQ(druckzeilen(text).felder.size(), 37) << text;
+}
+
+TEST_F(ExampleHost, WritesWhatThePrintPreparationExportsForThePage) {
+    const ProgramResult result = host({kVoranmeldung, "--print", "druck"});
+
+    EXPECT_EQ(lastLine(result.out), "code 0\n");
+    EXPECT_EQ(result.err, "");
+    // From the return's fields and the plug-in's template, which names the fields of the taxpayer (the
+    // return has none) and the Kz10 and Kz22 of the advance return.
+    const Texts erwartet = {
+        // The year, this host's name part "_" and the tax number
+        "alvoprint.output.filename = 2015_9181081508155.pdf",
+        "datensatz.testmerker = ",
+        "export.absender.1.email = E-Mail: kanzlei@huber.example",
+        "export.absender.1.name = Steuerkanzlei Huber",
+        "export.absender.1.plzort = 80802 München"_l9,
+        "export.absender.1.strasseMitHausNr = Leopoldstraße 12"_l9,
+        "export.absender.1.telefonnr = Telefon: 089 1234567",
+        "export.absender.1.ueberschrift = Übermittelt von:"_l9,
+        // The entrepreneur comes before the adviser, with Bezeichnung, Vorname and Name.
+        "export.absender.2.name = Bäckerei Erika Weiß"_l9,
+        "export.absender.2.plzort = 80331 München"_l9,
+        "export.absender.2.strasseMitHausNr = Marktplatz 7",
+        "export.absender.2.ueberschrift = Im Auftrag von:",
+        "export.absender.3.name = Steuerberater Josef Huber",
+        "export.absender.3.plzort = 80802 München"_l9,
+        "export.absender.3.strasseMitHausNr = Leopoldstraße 12"_l9,
+        "export.absender.3.telefonnr = Telefon: 089 1234567",
+        "export.absender.3.ueberschrift = Bei Rückfragen wenden Sie sich bitte an:"_l9,
+        "export.anmeldungszeitraum = Januar 2015",
+        // The real printout, whose notice is one blank
+        "export.druckmodus = LIVE",
+        "export.druckmodus.hinweis =  ",
+        "export.feld./Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz22 = 1",
+        "export.ist_erste_seite_druck = 0",
+        "export.meta.copyright = ",
+        // This host's master data name each office by its number.
+        "export.meta.finanzamtname = 9181",
+        "export.meta.programmversion = gedruckt mit NOKTRA:25.3.2.0",
+        "export.meta.unterfallart = 58",
+        "export.steuerfall.anmeldetyp = 58",
+        "export.steuerfall.istTestfall = nein",
+        "export.steuernummer = Steuernummer 181/815/08155",
+    };
+    EXPECT_THAT(druckzeilen(sandbox.read("druck/ustva.txt")).exporte, ElementsAreArray(erwartet));
+}
+
+TEST_F(ExampleHost, GivesTheBlocksOfOneYearAndTaxNumberOneNameForThePrintout) {
+    ASSERT_EQ(host({kMehrereBloecke, "--print", "druck"}).status, 0);
+
+    const struct {
+        const char* ticket;
+        const char* anmeldungszeitraum;
+    } bloecke[] = {{"2015-01", "Januar 2015"}, {"2015-02", "Februar 2015"}, {"2015-03", "März 2015"_l9}};
+    for (const auto& [ticket, anmeldungszeitraum] : bloecke) {
+        const Texts exporte =
+            druckzeilen(sandbox.read(std::string("druck/ustva_") + ticket + ".txt")).exporte;
+        EXPECT_THAT(exporte, testing::Contains("alvoprint.output.filename = 2015_9181081508155.pdf"))
+            << ticket;
+        EXPECT_THAT(exporte,
+                    testing::Contains(std::string("export.anmeldungszeitraum = ") + anmeldungszeitraum))
+            << ticket;
+    }
 }
 
 TEST_F(ExampleHost, PrintsEachBlockIntoAFileNamedWithItsTicket) {
@@ -138,6 +233,9 @@ TEST_F(ExampleHost, RefusesToStartWithOneLine) {
         {"no arguments", {}},
         {"no file", {ALVO_PLUGIN_LIBRARY}},
         {"--print without its folder", {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--print"}},
+        {"--maker-id without its number",
+         {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--print", "druck", "--maker-id"}},
+        {"--print twice", {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--print", "druck", "--print", "druck"}},
         {"another option", {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--pdf", "druck"}},
         {"an argument too many", {ALVO_PLUGIN_LIBRARY, kVoranmeldung, "--print", "druck", "mehr"}},
         {"a file that cannot be read", {ALVO_PLUGIN_LIBRARY, "fehlt.xml"}},
@@ -152,6 +250,43 @@ TEST_F(ExampleHost, RefusesToStartWithOneLine) {
         EXPECT_EQ(result.out, "") << label;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << label << ": " << result.err;
     }
+}
+
+TEST_F(ExampleHost, ReadsTheMakersNumberOfTheTransferHeaderAsAlvoHostDoes) {
+    const struct {
+        const char* label;
+        const char* element;
+        int code;
+    } cases[] = {
+        {"plain", "<HerstellerID>74931</HerstellerID>", 0},
+        {"in CDATA", "<HerstellerID><![CDATA[74931]]></HerstellerID>", 0},
+        {"with a character reference", "<HerstellerID>&#55;4931</HerstellerID>", 0},
+        {"with a namespace prefix",
+         R"(<th:HerstellerID xmlns:th="http://www.noktra.example/2002/XMLSchema">74931</th:HerstellerID>)",
+         0},
+        {"with a blank inside the tag", "<HerstellerID >74931</HerstellerID >", 0},
+        {"behind a comment that holds one of its own",
+         "<!-- <HerstellerID>11111</HerstellerID> --><HerstellerID>74931</HerstellerID>", 0},
+        {"around a comment", "<HerstellerID>749<!-- 0 -->31</HerstellerID>", 0},
+        {"with a blank before the number", "<HerstellerID> 74931</HerstellerID>", 610001002},
+        {"another number", "<HerstellerID>74932</HerstellerID>", 610001002},
+        {"in a document that is not well-formed", "<HerstellerID>74931</HerstellerId>", 610301006},
+    };
+    for (const auto& [label, element, code] : cases) {
+        const std::string dokument = mitHerstellerId(element);
+        EXPECT_EQ(codeIn(host({dokument}).out), code) << label;
+        EXPECT_EQ(codeIn(sandbox.run({ALVO_HOST_PROGRAM, "check", dokument}).err), code) << label;
+    }
+}
+
+TEST_F(ExampleHost, TakesTheMakersNumberFromItsOptionRatherThanTheHeader) {
+    const std::string fremd = mitHerstellerId("<HerstellerID>11111</HerstellerID>");
+
+    EXPECT_EQ(codeIn(host({fremd}).out), 610001002);
+    EXPECT_EQ(codeIn(host({fremd, "--maker-id", "74931"}).out), 0);
+    const ProgramResult falsch = host({kVoranmeldung, "--maker-id", "74932"});
+    EXPECT_EQ(codeIn(falsch.out), 610001002);
+    EXPECT_THAT(falsch.out, HasSubstr("<FachlicheFehlerId>89</FachlicheFehlerId>"));
 }
 
 TEST_F(ExampleHost, VerifiesTheTaxNumbersOfAllLaender) {
