@@ -1,5 +1,6 @@
 #include "example-xml.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -75,6 +76,10 @@ protected:
 
 private:
     void startElement(const XMLCh*, const XMLCh* name, const XMLCh*, const x::Attributes& attribute) final {
+        // The platform's time grows with the square of the depth; the plug-in refuses such a document too.
+        if (pfad_.size() == kMaxTiefe) {
+            throw x::SAXException(u"Elemente sind tiefer als 256 Ebenen verschachtelt");
+        }
         pfad_.push_back(latin9(name, x::XMLString::stringLen(name)));
         beginn(attribute);
     }
@@ -88,6 +93,8 @@ private:
     void internalEntityDecl(const XMLCh*, const XMLCh*) final { refuse(); }
     void externalEntityDecl(const XMLCh*, const XMLCh*, const XMLCh*) final { refuse(); }
     [[noreturn]] static void refuse() { throw x::SAXException(u"Entity-Deklarationen sind nicht erlaubt"); }
+
+    static constexpr std::size_t kMaxTiefe = 256;
 };
 
 class HerstellerIdLeser : public Leser {
@@ -95,18 +102,20 @@ public:
     std::string wert;
 
 private:
-    // Only the first counts, as for alvo-host.
+    // Only the first counts, and its text up to a child element, as for alvo-host.
     void characters(const XMLCh* text, XMLSize_t laenge) override {
-        if (!gelesen_ && imHerstellerId()) {
+        if (!gelesen_ && imHerstellerId(pfad_.size())) {
             wert += latin9(text, laenge);
         }
     }
 
-    void ende() override { gelesen_ = gelesen_ || imHerstellerId(); }
+    void beginn(const x::Attributes&) override { gelesen_ = gelesen_ || imHerstellerId(pfad_.size() - 1); }
+    void ende() override { gelesen_ = gelesen_ || imHerstellerId(pfad_.size()); }
 
-    bool imHerstellerId() const {
+    /// Whether the first `tiefe` open elements are the number's path.
+    bool imHerstellerId(std::size_t tiefe) const {
         static const std::vector<std::string> kPfad = {"Noktra", "TransferHeader", "HerstellerID"};
-        return pfad_ == kPfad;
+        return tiefe == kPfad.size() && std::equal(kPfad.begin(), kPfad.end(), pfad_.begin());
     }
 
     bool gelesen_ = false;

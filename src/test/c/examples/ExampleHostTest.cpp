@@ -269,6 +269,7 @@ TEST_F(ExampleHost, ReadsTheMakersNumberOfTheTransferHeaderAsAlvoHostDoes) {
          "<!-- <HerstellerID>11111</HerstellerID> --><HerstellerID>74931</HerstellerID>", 0},
         {"around a comment", "<HerstellerID>749<!-- 0 -->31</HerstellerID>", 0},
         {"with a blank before the number", "<HerstellerID> 74931</HerstellerID>", 610001002},
+        {"with an element inside", "<HerstellerID>749<b/>31</HerstellerID>", 610001002},
         {"another number", "<HerstellerID>74932</HerstellerID>", 610001002},
         {"in a document that is not well-formed", "<HerstellerID>74931</HerstellerId>", 610301006},
     };
@@ -277,6 +278,24 @@ TEST_F(ExampleHost, ReadsTheMakersNumberOfTheTransferHeaderAsAlvoHostDoes) {
         EXPECT_EQ(codeIn(host({dokument}).out), code) << label;
         EXPECT_EQ(codeIn(sandbox.run({ALVO_HOST_PROGRAM, "check", dokument}).err), code) << label;
     }
+}
+
+TEST_F(ExampleHost, RefusesADeeplyNestedDocumentQuickly) {
+    std::string dokument = readFile(kVoranmeldung);
+    const std::size_t header = dokument.find("<TransferHeader");
+    std::string tief;
+    for (int ebene = 0; ebene < 100'000; ++ebene) {
+        tief += "<x>";
+    }
+    for (int ebene = 0; ebene < 100'000; ++ebene) {
+        tief += "</x>";
+    }
+    dokument.insert(header, tief);
+
+    // It takes milliseconds. The limit only turns reading the whole depth into a failed test.
+    const ProgramResult result = sandbox.run(
+        {"timeout", "10", ALVO_EXAMPLE_HOST, ALVO_PLUGIN_LIBRARY, sandbox.write("tief.xml", dokument)});
+    EXPECT_EQ(codeIn(result.out), 610301006);
 }
 
 TEST_F(ExampleHost, TakesTheMakersNumberFromItsOptionRatherThanTheHeader) {
