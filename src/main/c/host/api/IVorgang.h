@@ -56,7 +56,8 @@ public:
     /// Relative to the data directory unless absolute. With several blocks, "%t" stands for the ticket.
     virtual std::string getPdfDateiname() const = 0;
 
-    /// Only for a variable of the printout.
+    /// Only for the printout's variable `alvoprint.output.filename`, where it stands as it is between the
+    /// year and the tax number. It never shapes the file that is written.
     virtual std::string getAusgabeNamensteil() const = 0;
     virtual std::string getHashcode() const = 0;
     virtual std::string getFusstext() const = 0;
