@@ -274,8 +274,8 @@ private:
             globale->setStringVariable(name, wert);
         }
         globale->setIntVariable(ALVOPRINT2_CONTEXT_PRINT_MODE, vorschau ? kPrintModePreview : kPrintModeLive);
-        globale->setStringVariable("alvo.betriebsmodus",
-                                   "2");  // a client, not the tax administration's server
+        // A client program, not the tax administration's server.
+        globale->setStringVariable("alvo.betriebsmodus", "2");
         globale->setStringVariable("export.meta.veranlagungszeitraum", kopf.veranlagungszeitraum);
         FormatState zustand(globale);
         zustand.setService(DataSetServiceALVODataImpl::kServiceName,
