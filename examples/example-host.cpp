@@ -180,7 +180,6 @@ public:
         : xmlDaten_(std::move(xmlDaten)), herstellerId_(std::move(herstellerId)), drucken_(drucken) {}
 
     const std::string& getXmlDaten() const override { return xmlDaten_; }
-    void setDatenTeil(std::string_view datenTeil) override { datenTeil_ = datenTeil; }
     void setNutzdaten(INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
     INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
     IVorgangsParameter& getVorgangsParameter() override { return *this; }
@@ -209,18 +208,18 @@ public:
     // Every block's Kz09 must name it, or the block fails.
     std::string getHerstellerId() const override { return herstellerId_; }
 
-    // The recipient of the whole call, where a transmitting host would send it.
-    void setEmpfaenger(const std::string& empfaenger) override { empfaenger_ = empfaenger; }
-    void setEmpfaengerId(const std::string& id) override { empfaengerId_ = id; }
+    // A host that transmits the call keeps what these hand over, to address and send it: the data part, a
+    // view into the transfer document, and the recipient of the whole call with its id, such as the Land's
+    // code and "L" for a tax office. This one transmits nothing.
+    void setDatenTeil(std::string_view) override {}
+    void setEmpfaenger(const std::string&) override {}
+    void setEmpfaengerId(const std::string&) override {}
 
 private:
     std::string xmlDaten_;
     std::string herstellerId_;
     bool drucken_;
-    std::string_view datenTeil_;
     std::unique_ptr<INutzdaten> nutzdaten_;  // the plug-in's object, to be gone before it is unloaded
-    std::string empfaenger_;
-    std::string empfaengerId_;
 };
 
 void schreibeFelder(std::ostream& datei, const IPrintDaten& daten) {
