@@ -1,11 +1,10 @@
 #include "example-xml.h"
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -41,10 +40,11 @@ std::string attribut(const x::Attributes& attribute, const char16_t* name) {
     return wert != nullptr ? latin9(wert, x::XMLString::stringLen(wert)) : "";
 }
 
-/// Follows the open elements by their local names, whatever their prefixes.
+/// Passes each element's local name, whatever its prefix, to the reader that derives from it, and stops where
+/// that reader has all that it wants.
 class Leser : public x::DefaultHandler {
 public:
-    /// False when the text is no well-formed document, or declares an entity.
+    /// False when the text up to where the reader stops is no well-formed document, or declares an entity.
     bool lese(const std::string& text) {
         const XmlPlattform plattform;
         try {
@@ -58,9 +58,16 @@ public:
             reader->setDeclarationHandler(this);
             reader->setErrorHandler(this);
             x::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(text.data()), text.size(), u"");
+            quelle.setCopyBufToStream(false);  // the text outlives the reader
             // As the plug-in reads it, also where the document declares no encoding.
             quelle.setEncoding(u"ISO-8859-15");
-            reader->parse(quelle);
+            // Step by step, so that what follows the reader's last element is left unread.
+            x::XMLPScanToken stelle;
+            if (!reader->parseFirst(quelle, stelle)) {
+                return false;
+            }
+            while (!fertig() && reader->parseNext(stelle)) {
+            }
             return true;
         } catch (const x::SAXException&) {
         } catch (const x::XMLException&) {
@@ -69,24 +76,28 @@ public:
     }
 
 protected:
-    virtual void beginn(const x::Attributes&) {}
+    /// Called with the element's local name, when `tiefe()` counts it already.
+    virtual void beginn(const XMLCh* name, const x::Attributes& attribute) = 0;
+    /// Called while `tiefe()` still counts the element.
     virtual void ende() {}
+    virtual bool fertig() const { return false; }
 
-    std::vector<std::string> pfad_;
+    /// How many elements are open.
+    std::size_t tiefe() const { return tiefe_; }
 
 private:
     void startElement(const XMLCh*, const XMLCh* name, const XMLCh*, const x::Attributes& attribute) final {
         // The platform's time grows with the square of the depth; the plug-in refuses such a document too.
-        if (pfad_.size() == kMaxTiefe) {
+        if (tiefe_ == kMaxTiefe) {
             throw x::SAXException(u"Elemente sind tiefer als 256 Ebenen verschachtelt");
         }
-        pfad_.push_back(latin9(name, x::XMLString::stringLen(name)));
-        beginn(attribute);
+        ++tiefe_;
+        beginn(name, attribute);
     }
 
     void endElement(const XMLCh*, const XMLCh*, const XMLCh*) final {
         ende();
-        pfad_.pop_back();
+        --tiefe_;
     }
 
     // An entity lets a small document grow without bound, and the plug-in refuses the document anyway.
@@ -95,30 +106,52 @@ private:
     [[noreturn]] static void refuse() { throw x::SAXException(u"Entity-Deklarationen sind nicht erlaubt"); }
 
     static constexpr std::size_t kMaxTiefe = 256;
+    std::size_t tiefe_ = 0;
 };
 
+bool heisst(const XMLCh* name, const char16_t* erwartet) {
+    return x::XMLString::equals(name, erwartet);
+}
+
+/// Reads the first `/Noktra/TransferHeader/HerstellerID` and stops behind it, as alvo-host does: a header
+/// without the number is read on, and a later one may still give it.
 class HerstellerIdLeser : public Leser {
 public:
     std::string wert;
 
 private:
-    // Only the first counts, and its text up to a child element, as for alvo-host.
+    static constexpr std::array<const char16_t*, 3> kPfad = {u"Noktra", u"TransferHeader", u"HerstellerID"};
+
+    void beginn(const XMLCh* name, const x::Attributes&) override {
+        if (imHerstellerId()) {
+            kindGesehen_ = true;
+        } else if (treffer_ == tiefe() - 1 && heisst(name, kPfad[treffer_])) {
+            treffer_ = tiefe();
+        }
+    }
+
+    // Its text up to a child element, as for alvo-host.
     void characters(const XMLCh* text, XMLSize_t laenge) override {
-        if (!gelesen_ && imHerstellerId(pfad_.size())) {
+        if (imHerstellerId() && !kindGesehen_) {
             wert += latin9(text, laenge);
         }
     }
 
-    void beginn(const x::Attributes&) override { gelesen_ = gelesen_ || imHerstellerId(pfad_.size() - 1); }
-    void ende() override { gelesen_ = gelesen_ || imHerstellerId(pfad_.size()); }
-
-    /// Whether the first `tiefe` open elements are the number's path.
-    bool imHerstellerId(std::size_t tiefe) const {
-        static const std::vector<std::string> kPfad = {"Noktra", "TransferHeader", "HerstellerID"};
-        return tiefe == kPfad.size() && std::equal(kPfad.begin(), kPfad.end(), pfad_.begin());
+    void ende() override {
+        if (treffer_ == tiefe()) {
+            fertig_ = imHerstellerId();
+            --treffer_;
+        }
     }
 
-    bool gelesen_ = false;
+    bool fertig() const override { return fertig_; }
+
+    /// Whether the innermost open element is the number, or one inside it.
+    bool imHerstellerId() const { return treffer_ == kPfad.size(); }
+
+    std::size_t treffer_ = 0;  ///< How many of the open elements, from the root, follow the number's path.
+    bool kindGesehen_ = false;
+    bool fertig_ = false;
 };
 
 class VorlagenLeser : public Leser {
@@ -126,16 +159,16 @@ public:
     Vorlagenkopf kopf;
 
 private:
-    void beginn(const x::Attributes& attribute) override {
-        const std::size_t tiefe = pfad_.size();
-        const bool inFixierung = tiefe >= 2 && pfad_[1] == "fixierungsklasse";
-        if (tiefe == 1) {
+    void beginn(const XMLCh* name, const x::Attributes& attribute) override {
+        if (tiefe() == 1) {
             kopf.veranlagungszeitraum = attribut(attribute, u"qi-veranlagungszeitraum");
-        } else if (tiefe == 2 && inFixierung) {
-            inVorbereitung_ = attribut(attribute, u"klassenname") == "UStVAVorbereitung";
-        } else if (tiefe == 2 && pfad_[1] == "variable") {
-            setze(kopf.variablen, attribute);
-        } else if (tiefe == 3 && inFixierung && inVorbereitung_ && pfad_[2] == "variable") {
+        } else if (tiefe() == 2) {
+            inVorbereitung_ = heisst(name, u"fixierungsklasse") &&
+                              attribut(attribute, u"klassenname") == "UStVAVorbereitung";
+            if (heisst(name, u"variable")) {
+                setze(kopf.variablen, attribute);
+            }
+        } else if (tiefe() == 3 && inVorbereitung_ && heisst(name, u"variable")) {
             setze(kopf.vorbereitung, attribute);
         }
     }

@@ -9,9 +9,10 @@
 // declaration.
 namespace example {
 
-/// The text of `/Noktra/TransferHeader/HerstellerID` in a transfer document, with CDATA and character
-/// references resolved and comments left out. Empty when the document has none or cannot be read: judging it
-/// is the plug-in's job.
+/// The text of the first `/Noktra/TransferHeader/HerstellerID` in a transfer document, up to a child
+/// element, with CDATA and character references resolved and comments left out. Reading stops behind that
+/// element, as alvo-host's does: the rest is the plug-in's to judge. Empty when the document has no such
+/// element or cannot be read up to its end.
 std::string leseHerstellerId(const std::string& transferXml);
 
 /// What a print library takes from a template before its first page.

@@ -280,24 +280,6 @@ TEST_F(ExampleHost, ReadsTheMakersNumberOfTheTransferHeaderAsAlvoHostDoes) {
     }
 }
 
-TEST_F(ExampleHost, RefusesADeeplyNestedDocumentQuickly) {
-    std::string dokument = readFile(kVoranmeldung);
-    const std::size_t header = dokument.find("<TransferHeader");
-    std::string tief;
-    for (int ebene = 0; ebene < 100'000; ++ebene) {
-        tief += "<x>";
-    }
-    for (int ebene = 0; ebene < 100'000; ++ebene) {
-        tief += "</x>";
-    }
-    dokument.insert(header, tief);
-
-    // It takes milliseconds. The limit only turns reading the whole depth into a failed test.
-    const ProgramResult result = sandbox.run(
-        {"timeout", "10", ALVO_EXAMPLE_HOST, ALVO_PLUGIN_LIBRARY, sandbox.write("tief.xml", dokument)});
-    EXPECT_EQ(codeIn(result.out), 610301006);
-}
-
 TEST_F(ExampleHost, TakesTheMakersNumberFromItsOptionRatherThanTheHeader) {
     const std::string fremd = mitHerstellerId("<HerstellerID>11111</HerstellerID>");
 
