@@ -66,7 +66,8 @@ public:
     virtual std::string getOberflaechenwert(const std::string& feldname, const std::string& wert) const = 0;
 
     virtual std::string getSonderdruck(const IPrintIdentifier& feld) const = 0;
-    /// The date format of a date field, such as "yyyyMMdd"; for any other field it throws a `std::bad_cast`.
+    /// The date format of a date field, such as "yyyyMMdd". For any other field it throws a
+    /// `boost::bad_any_cast`, which is a `std::bad_cast`.
     virtual std::string getFormat(const IPrintIdentifier& feld) const = 0;
 
     /// -1 for a field that is no number.

@@ -91,9 +91,12 @@ public:
 
     virtual ~ISelectListService() = default;
 
-    /// Appends the select-list document of one field, or of all when `feld` is empty. Answers 0 when
-    /// `dokument` is not empty afterwards, so text passed in counts as a list: to learn whether a field has a
-    /// list, pass an empty text. `kKeineAuswahllisten` when there is nothing to list.
+    /// Appends the select-list document of one field, or of all when `feld` is empty. A field is named by its
+    /// path, as `IPrintIdentifier::getName` gives it, or by its element name where no other field has that
+    /// name: "Kz81", but not "Kz09". For a name that names no field it answers `kKeineAuswahllisten` and
+    /// leaves `dokument` as it was. Otherwise it answers 0 when `dokument` is not empty afterwards, and
+    /// `kKeineAuswahllisten` when it is, so text passed in counts as a list: to learn whether a field has a
+    /// list, pass an empty text.
     virtual int getSelectList(const std::string& feld, std::string& dokument) const = 0;
 
     virtual IHostKontext* getHost() const = 0;

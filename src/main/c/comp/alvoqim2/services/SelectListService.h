@@ -13,8 +13,9 @@ public:
     SelectListService(rules::IQIValidator& validator, iface::IHostKontext* hostKontext)
         : BasePluginService(hostKontext), meta_(*validator.getMetaDaten()) {}
 
-    /// `kKeineAuswahllisten` when `dokument` is empty afterwards, so text that the caller passed in counts as
-    /// a list. A property of another type than expected throws `boost::bad_any_cast`.
+    /// `kKeineAuswahllisten` for a field that the data type does not know, with `dokument` as it was, and
+    /// when `dokument` is empty afterwards: for all fields and a known one, text that the caller passed in
+    /// counts as a list. A property of another type than expected throws `boost::bad_any_cast`.
     int getSelectList(const std::string& feld, std::string& dokument) const override;
 
 private:
